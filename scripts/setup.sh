@@ -1,0 +1,23 @@
+#!/bin/sh
+# Installs the Debian packages Tintbox needs that are missing, then builds it in
+# Release into build/. Extra package names may be given as arguments.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+packages="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6test6
+          qt6-qpa-plugins fontconfig fonts-ipafont-gothic fonts-liberation $*"
+missing=""
+for package in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $package"
+    fi
+done
+if [ -n "$missing" ]; then
+    if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+    echo "Installing:$missing"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+fi
+
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$root/build"

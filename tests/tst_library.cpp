@@ -1,0 +1,379 @@
+#include "colorcodes.h"
+#include "library.h"
+#include "libraryreader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray EmptyLine = "\"#000000\",     \"     0,0,0\"\r\n";
+
+QByteArray line(const QByteArray &hex, const QByteArray &decimal)
+{
+    return '"' + hex + "\",     \"" + decimal + "\"\r\n";
+}
+
+QByteArray emptyLines(int n)
+{
+    return EmptyLine.repeated(n);
+}
+
+} // namespace
+
+class tst_Library : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void readerFields_data();
+    void readerFields();
+    void colorOfDecimalCode_data();
+    void colorOfDecimalCode();
+
+    void load_data();
+    void load();
+    void loadStopsAtEndMarkerAndReadsNoFurther();
+    void loadErrors_data();
+    void loadErrors();
+
+    void saveEmptyLibraryIs580Bytes();
+    void saveRoundTripsTheBytesRead();
+    void saveRefusesWriteProtectedFile();
+    void saveIntoMissingFolderFails();
+
+    void reloadTakesOutsideChanges();
+    void reloadFailureKeepsSlots();
+
+    void deleteAndInitialise();
+
+private:
+    void writeLibrary(const QByteArray &bytes);
+    QByteArray readLibrary() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_file;
+};
+
+void tst_Library::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_file = m_dir->filePath(QStringLiteral("color.lib"));
+}
+
+void tst_Library::writeLibrary(const QByteArray &bytes)
+{
+    QFile file(m_file);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray tst_Library::readLibrary() const
+{
+    QFile file(m_file);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void tst_Library::readerFields_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QList<QByteArray>>("fields"); // all fields before the error
+    QTest::addColumn<int>("errorLine");
+
+    QTest::newRow("standard line")
+        << QByteArray("\"#FFA500\",     \"255,165,000\"\r\n")
+        << QList<QByteArray>{"#FFA500", "255,165,000"} << 2;
+    QTest::newRow("blanks before the comma")
+        << QByteArray("\"#FFA500\"     ,\"255,165,000\"\r\n")
+        << QList<QByteArray>{"#FFA500", "255,165,000"} << 2;
+    QTest::newRow("quoted keeps commas and blanks")
+        << QByteArray("\" a, b \",\"     0,0,0\"\r\n")
+        << QList<QByteArray>{" a, b ", "     0,0,0"} << 2;
+    QTest::newRow("unquoted fields")
+        << QByteArray("#FFA500,  255,165,000\r\n")
+        << QList<QByteArray>{"#FFA500", "255", "165", "000"} << 2;
+    QTest::newRow("unquoted loses trailing blanks")
+        << QByteArray("abc   ,def\r\n") << QList<QByteArray>{"abc", "def"} << 2;
+    QTest::newRow("empty fields at comma and line end")
+        << QByteArray(",\r\n,x") << QList<QByteArray>{"", "", "", "x"} << 2;
+    QTest::newRow("text after closing quote skipped")
+        << QByteArray("\"a\"junk,\"b\"junk\r\n\"c\"")
+        << QList<QByteArray>{"a", "b", "c"} << 2;
+    QTest::newRow("lone LF ends a line")
+        << QByteArray("a\nb\n") << QList<QByteArray>{"a", "b"} << 3;
+    QTest::newRow("lone CR ends a line")
+        << QByteArray("a\rb\r") << QList<QByteArray>{"a", "b"} << 3;
+    QTest::newRow("no line end at all")
+        << QByteArray("\"#010203\",\"001,002,003\"")
+        << QList<QByteArray>{"#010203", "001,002,003"} << 1;
+    QTest::newRow("empty file") << QByteArray() << QList<QByteArray>{} << 1;
+    QTest::newRow("blanks only") << QByteArray("   ") << QList<QByteArray>{} << 1;
+    QTest::newRow("unbalanced quote") << QByteArray("\"abc,def\r\n")
+                                      << QList<QByteArray>{} << 1;
+    QTest::newRow("quote spanning lines counts them")
+        << QByteArray("\"a\r\nb\nc\",x\r\n\"")
+        << QList<QByteArray>{"a\r\nb\nc", "x"} << 4;
+    QTest::newRow("NUL and high bytes kept")
+        << QByteArray("\"\x00\xff\x80\",z", 7) << QList<QByteArray>{QByteArray("\x00\xff\x80", 3), "z"}
+        << 1;
+}
+
+void tst_Library::readerFields()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QList<QByteArray>, fields);
+    QFETCH(int, errorLine);
+
+    LibraryReader reader(data);
+    QList<QByteArray> read;
+    while (const auto field = reader.readField())
+        read.append(*field);
+    QCOMPARE(read, fields);
+    QVERIFY(!reader.error().isEmpty());
+    QCOMPARE(reader.line(), errorLine);
+}
+
+void tst_Library::colorOfDecimalCode_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<qint64>("color"); // -1: no colour
+    QTest::newRow("padded") << QByteArray("255,165,000") << qint64(0x00A5FF);
+    QTest::newRow("black") << QByteArray("000,000,000") << qint64(0);
+    QTest::newRow("blanks in parts") << QByteArray(" 25, 16,  5") << qint64(0x051019);
+    QTest::newRow("above 255 stays in its channel") << QByteArray("999,000,300")
+                                                    << qint64(0xFF00FF);
+    QTest::newRow("short code") << QByteArray("1,2,3") << qint64(-1);
+    QTest::newRow("letters") << QByteArray("abc,000,000") << qint64(-1);
+    QTest::newRow("sign") << QByteArray("-12,000,000") << qint64(-1);
+    QTest::newRow("empty") << QByteArray() << qint64(-1);
+    QTest::newRow("empty mark") << QByteArray("     0,0,0") << qint64(-1);
+    QTest::newRow("blue from the last three") << QByteArray("001,002,003xyz004") << qint64(0x040201);
+}
+
+void tst_Library::colorOfDecimalCode()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(qint64, color);
+    const auto result = ColorOfDecimalCode(code);
+    if (color < 0)
+        QVERIFY(!result.has_value());
+    else
+        QCOMPARE(qint64(result.value_or(0xFFFFFFFF)), color);
+}
+
+void tst_Library::load_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<QByteArray>>("hexCodes");
+    QTest::addColumn<QList<quint32>>("colors");
+
+    QTest::newRow("empty library") << emptyLines(20) << 0 << QList<QByteArray>{}
+                                   << QList<quint32>{};
+    QTest::newRow("one slot") << line("#FFA500", "255,165,000") + emptyLines(19) << 1
+                              << QList<QByteArray>{"#FFA500"} << QList<quint32>{0x00A5FF};
+    QTest::newRow("black counts as filled")
+        << line("#000000", "000,000,000") + emptyLines(19) << 1
+        << QList<QByteArray>{"#000000"} << QList<quint32>{0};
+    QTest::newRow("end marker decided on the decimal code")
+        << line("#FF0000", "     0,0,0") + line("#00FF00", "000,255,000") << 0
+        << QList<QByteArray>{} << QList<quint32>{};
+    QTest::newRow("hex shown as read, colour from decimal")
+        << line("#123456", "255,000,000") + EmptyLine << 1 << QList<QByteArray>{"#123456"}
+        << QList<quint32>{0x0000FF};
+    QTest::newRow("marker alone, nothing after")
+        << line("#010101", "001,001,001") + EmptyLine << 1 << QList<QByteArray>{"#010101"}
+        << QList<quint32>{0x010101};
+    QByteArray full;
+    QList<QByteArray> hexes;
+    QList<quint32> colors;
+    for (int i = 0; i < 20; ++i) {
+        const QByteArray hex = ColorCodes::HexadecimalCode(i, 0, 0).toLatin1();
+        full += line(hex, ColorCodes::PaddedDecimalCode(i, 0, 0).toLatin1());
+        hexes << hex;
+        colors << quint32(i);
+    }
+    QTest::newRow("twenty filled, nothing after") << full << 20 << hexes << colors;
+    QTest::newRow("twenty filled, garbage after") << full + "\"unterminated" << 20 << hexes
+                                                  << colors;
+}
+
+void tst_Library::load()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, count);
+    QFETCH(QList<QByteArray>, hexCodes);
+    QFETCH(QList<quint32>, colors);
+
+    writeLibrary(file);
+    Library library(m_file);
+    const auto error = library.LoadLibrary();
+    QVERIFY2(!error, error ? qPrintable(error->what) : "");
+    QCOMPARE(int(library.LibraryCount()), count);
+    for (int i = 0; i < Library::SlotCount; ++i) {
+        const LibrarySlot &slot = library.slot(i);
+        if (i < count) {
+            QVERIFY(!slot.isEmpty());
+            QCOMPARE(slot.hexCode, hexCodes[i]);
+            QCOMPARE(slot.color, colors[i]);
+        } else {
+            QCOMPARE(slot, LibrarySlot::empty());
+        }
+    }
+}
+
+void tst_Library::loadStopsAtEndMarkerAndReadsNoFurther()
+{
+    // Filled lines after the marker are ignored, and the next save drops them.
+    writeLibrary(line("#FFA500", "255,165,000") + EmptyLine + line("#00FF00", "000,255,000")
+                 + "garbage that is never read \"");
+    Library library(m_file);
+    QVERIFY(!library.LoadLibrary());
+    QCOMPARE(library.LibraryCount(), qint16(1));
+    QVERIFY(!library.SaveLibrary());
+    QCOMPARE(readLibrary(), line("#FFA500", "255,165,000") + emptyLines(19));
+}
+
+void tst_Library::loadErrors_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("errorLine");
+    QTest::newRow("three lines and nothing more")
+        << line("#010101", "001,001,001") + line("#020202", "002,002,002")
+               + line("#030303", "003,003,003")
+        << 4;
+    QTest::newRow("empty file") << QByteArray() << 1;
+    QTest::newRow("decimal part not a number") << line("#FFA500", "25x,165,000") << 1;
+    QTest::newRow("second line bad") << line("#FFA500", "255,165,000") + line("#1", "1,2,3") << 2;
+    QTest::newRow("unbalanced quote") << QByteArray("\"#FFA500,     \"255") << 1;
+    QTest::newRow("hex field only") << QByteArray("\"#FFA500\"") << 1;
+}
+
+void tst_Library::loadErrors()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, errorLine);
+    writeLibrary(file);
+    Library library(m_file);
+    const auto error = library.LoadLibrary();
+    QVERIFY(error.has_value());
+    QCOMPARE(error->line, errorLine);
+    QVERIFY(!error->what.isEmpty());
+}
+
+void tst_Library::saveEmptyLibraryIs580Bytes()
+{
+    Library library(m_file); // no file yet: saving creates it
+    QVERIFY(!library.SaveLibrary());
+    const QByteArray bytes = readLibrary();
+    QCOMPARE(bytes.size(), 580);
+    QCOMPARE(bytes, emptyLines(20));
+}
+
+void tst_Library::saveRoundTripsTheBytesRead()
+{
+    // Whatever 8-bit text the codes hold is written back unchanged.
+    const QByteArray odd = line(QByteArray("#\xe9\xff\x01 x", 6), "255,165,000")
+                           + line("", "001,002,003") + line("#0A0B0C", " 10, 11, 12");
+    writeLibrary(odd + emptyLines(17));
+    Library library(m_file);
+    QVERIFY(!library.LoadLibrary());
+    QCOMPARE(library.LibraryCount(), qint16(3));
+    QVERIFY(!library.SaveLibrary());
+    QCOMPARE(readLibrary(), odd + emptyLines(17));
+}
+
+void tst_Library::saveRefusesWriteProtectedFile()
+{
+    writeLibrary(emptyLines(20));
+    Library library(m_file);
+    QVERIFY(!library.LoadLibrary());
+    library.fillNextSlot({"#FFFFFF", "255,255,255", 0xFFFFFF});
+    library.countFilledSlot();
+    QVERIFY(QFile::setPermissions(m_file, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    const auto error = library.SaveLibrary();
+    QVERIFY(error.has_value());
+    QCOMPARE(readLibrary(), emptyLines(20));
+    // The slot is kept, so a save after the file is writable again succeeds.
+    QCOMPARE(library.LibraryCount(), qint16(1));
+    QVERIFY(QFile::setPermissions(m_file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QVERIFY(!library.SaveLibrary());
+    QCOMPARE(readLibrary(), line("#FFFFFF", "255,255,255") + emptyLines(19));
+}
+
+void tst_Library::saveIntoMissingFolderFails()
+{
+    Library library(m_dir->filePath(QStringLiteral("gone/color.lib")));
+    const auto error = library.SaveLibrary();
+    QVERIFY(error.has_value());
+    QVERIFY(!error->what.isEmpty());
+}
+
+void tst_Library::reloadTakesOutsideChanges()
+{
+    writeLibrary(line("#010101", "001,001,001") + line("#020202", "002,002,002") + emptyLines(18));
+    Library library(m_file);
+    QVERIFY(!library.LoadLibrary());
+    // Changed from outside while the program runs.
+    writeLibrary(line("#0000FF", "000,000,255") + line("#020202", "002,002,002") + emptyLines(18));
+    library.fillNextSlot({"#030303", "003,003,003", 0x030303});
+    QVERIFY(!library.ReloadLibrary());
+    library.countFilledSlot();
+    QCOMPARE(library.LibraryCount(), qint16(3));
+    QCOMPARE(library.slot(0).hexCode, QByteArray("#0000FF"));
+    QCOMPARE(library.slot(0).color, quint32(0xFF0000));
+    QCOMPARE(library.LoadedDecimal(0), QByteArray("000,000,255"));
+    QCOMPARE(library.slot(2).hexCode, QByteArray("#030303"));
+}
+
+void tst_Library::reloadFailureKeepsSlots()
+{
+    const QByteArray two = line("#010101", "001,001,001") + line("#020202", "002,002,002");
+    for (const QByteArray &outside : {QByteArray(), line("#0000FF", "000,000,255"),
+                                      line("#0000FF", "000,000,255") + line("#1", "bad")}) {
+        writeLibrary(two + emptyLines(18));
+        Library library(m_file);
+        QVERIFY(!library.LoadLibrary());
+        writeLibrary(outside);
+        library.fillNextSlot({"#030303", "003,003,003", 0x030303});
+        QVERIFY(library.ReloadLibrary().has_value());
+        library.countFilledSlot();
+        QCOMPARE(library.slot(0).hexCode, QByteArray("#010101"));
+        QCOMPARE(library.slot(1).hexCode, QByteArray("#020202"));
+        QVERIFY(!library.SaveLibrary());
+        QCOMPARE(readLibrary(), two + line("#030303", "003,003,003") + emptyLines(17));
+    }
+    // A file deleted from outside: the save writes the slots again.
+    QVERIFY(QFile::remove(m_file));
+    Library library(m_file);
+    QVERIFY(library.ReloadLibrary().has_value());
+}
+
+void tst_Library::deleteAndInitialise()
+{
+    Library library(m_file);
+    for (const char *c : {"A", "B", "C"}) {
+        library.fillNextSlot({QByteArray("#") + c, "001,002,003", 0x030201});
+        library.countFilledSlot();
+    }
+    library.deleteSlot(1);
+    QCOMPARE(library.LibraryCount(), qint16(2));
+    QCOMPARE(library.slot(0).hexCode, QByteArray("#A"));
+    QCOMPARE(library.slot(1).hexCode, QByteArray("#C"));
+    QVERIFY(library.slot(2).isEmpty());
+    QCOMPARE(library.slot(19), LibrarySlot::empty());
+    library.initialise();
+    QCOMPARE(library.LibraryCount(), qint16(0));
+    for (int i = 0; i < Library::SlotCount; ++i)
+        QCOMPARE(library.slot(i), LibrarySlot::empty());
+}
+
+QTEST_APPLESS_MAIN(tst_Library)
+#include "tst_library.moc"

@@ -1,0 +1,42 @@
+#include "colorbox.h"
+
+#include "colorcodes.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+ColorBox::ColorBox(QWidget *parent)
+    : QWidget(parent)
+{
+    // The box paints every pixel itself.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ColorBox::setBackColor(quint32 colorValue)
+{
+    if (colorValue == m_backColor)
+        return;
+    m_backColor = colorValue;
+    update();
+}
+
+void ColorBox::paintEvent(QPaintEvent *)
+{
+    using namespace ColorCodes;
+    QPainter painter(this);
+    const QRect r = rect();
+    painter.fillRect(r, QColor(RedOf(m_backColor), GreenOf(m_backColor), BlueOf(m_backColor)));
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+void ColorBox::mousePressEvent(QMouseEvent *event)
+{
+    emit mouseDown(event->button(), event->modifiers(), event->globalPosition().toPoint());
+}
+
+void ColorBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}

@@ -1,0 +1,455 @@
+#include "frmmain.h"
+
+#include "colorbox.h"
+#include "colorcodes.h"
+#include "fieldedit.h"
+#include "fonts.h"
+#include "frmuse.h"
+#include "frmversion.h"
+#include "presslabel.h"
+#include "twips.h"
+#include "windowshortcuts.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+constexpr int ClientWidth = 10965;
+constexpr int ClientHeight = 4935;
+constexpr int OuterWidthShown = 11085;
+// The outer width counts a border of 60 twips on either side of the client area.
+constexpr int BorderWidths = OuterWidthShown - ClientWidth;
+
+const char *const ChannelNames[3] = {"red", "green", "blue"};
+
+QString capitalised(const char *word)
+{
+    QString s = QString::fromLatin1(word);
+    s[0] = s[0].toUpper();
+    return s;
+}
+
+template<typename W>
+W *place(W *widget, const char *name, const QRect &twipsRect)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(twipsRect);
+    return widget;
+}
+
+} // namespace
+
+frmMain::frmMain(const QString &libraryFile, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_library(libraryFile)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tintbox"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tintbox-32.png")));
+
+    m_showMessage = [this](MessageKind kind, const QString &text) {
+        QMessageBox box(kind == MessageKind::Error ? QMessageBox::Warning : QMessageBox::NoIcon,
+                        QStringLiteral("Tintbox"), text, QMessageBox::Ok, this);
+        box.exec();
+    };
+    m_end = [](int exitCode) { QCoreApplication::exit(exitCode); };
+
+    createControls();
+    createMenus();
+    connectHandlers();
+    setFocusOrder();
+    // A fixed single border: the window takes the size of its client area and
+    // the user cannot resize it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::createControls()
+{
+    using Twips::rect;
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setFixedSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
+    setCentralWidget(m_client);
+
+    createSamplePalette(m_client);
+
+    Label1 = place(new ColorBox(m_client), "Label1", rect(2640, 0, 2715, 1635));
+    Label1->setAccessibleName(QStringLiteral("Colour preview"));
+
+    const int sliderTop[3] = {1680, 2160, 2640};
+    const int sliderWidth[3] = {2760, 2760, 2745};
+    for (int c = 0; c < 3; ++c) {
+        auto *bar = new QScrollBar(Qt::Horizontal, m_client);
+        bar->setObjectName(QStringLiteral("HScroll1_%1").arg(c));
+        bar->setGeometry(rect(2640, sliderTop[c], sliderWidth[c], 495));
+        bar->setRange(0, 255);
+        bar->setSingleStep(1);
+        bar->setPageStep(10);
+        bar->setFocusPolicy(Qt::StrongFocus);
+        bar->setAccessibleName(capitalised(ChannelNames[c]));
+        HScroll1[c] = bar;
+    }
+
+    // The channel readouts are never shown; an add to the library once took its
+    // decimal code from them.
+    const char *const readoutNames[3] = {"lblR", "lblG", "lblB"};
+    const Qt::GlobalColor readoutColors[3] = {Qt::red, Qt::green, Qt::blue};
+    const QFont gothic12 = Fonts::gothic(12);
+    for (int c = 0; c < 3; ++c) {
+        auto *readout = place(new QLabel(QStringLiteral("0"), m_client), readoutNames[c],
+                              rect(2760, 120 + 360 * c, 495, 255));
+        readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        readout->setFont(gothic12);
+        QPalette palette = readout->palette();
+        palette.setColor(QPalette::Window, readoutColors[c]);
+        readout->setPalette(palette);
+        readout->setAutoFillBackground(true);
+        readout->setVisible(false);
+        ChannelReadouts[c] = readout;
+    }
+
+    cmdAddLibrary = place(new QPushButton(QStringLiteral("Add to Library(&A)"), m_client),
+                          "cmdAddLibrary", rect(4800, 3360, 975, 735));
+    cmdAddLibrary->setToolTip(QStringLiteral("Save your favourite color"));
+    cmdExit = place(new QPushButton(QStringLiteral("End(&X)"), m_client), "cmdExit",
+                    rect(4800, 4200, 975, 495));
+    cmdLookLibrary = place(new QPushButton(QStringLiteral("<<"), m_client), "cmdLookLibrary",
+                           rect(5520, 960, 375, 2295));
+    cmdLookLibrary->setToolTip(QStringLiteral("Close Library"));
+    cmdLookLibrary->setAccessibleName(QStringLiteral("Close Library"));
+
+    createFrame(m_client);
+    createLibraryPanel(m_client);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+}
+
+void frmMain::createFrame(QWidget *client)
+{
+    using Twips::rect;
+    const QFont gothic12 = Fonts::gothic(12);
+    Frame1 = place(new QGroupBox(QStringLiteral("Direct Input"), client), "Frame1",
+                   rect(120, 3240, 4455, 1455));
+    Frame1->setFont(gothic12);
+
+    auto *label13 = place(new QLabel(QStringLiteral("HTML＃"), Frame1), "Label13",
+                          rect(120, 435, 855, 255));
+    label13->setFont(gothic12);
+    auto *label12 = place(new QLabel(QStringLiteral("RGB"), Frame1), "Label12_0",
+                          rect(360, 900, 540, 255));
+    label12->setFont(gothic12);
+
+    const QFont fieldFont = Fonts::fieldFont();
+    const int hexLeft[3] = {960, 1560, 2160};
+    const int decimalLeft[3] = {960, 1545, 2160};
+    for (int c = 0; c < 3; ++c) {
+        const QString channel = QString::fromLatin1(ChannelNames[c]);
+
+        auto *hex = new FieldEdit(Frame1);
+        hex->setObjectName(QStringLiteral("Text2_%1").arg(c));
+        hex->setGeometry(rect(hexLeft[c], 360, 615, 450));
+        hex->setAlignment(Qt::AlignCenter);
+        hex->setMaxLength(2);
+        hex->setFont(fieldFont);
+        hex->setToolTip(QStringLiteral("Input \"%1\" value between 0~9 and A~F").arg(channel));
+        hex->setAccessibleName(QStringLiteral("%1 hexadecimal").arg(capitalised(ChannelNames[c])));
+        Text2[c] = hex;
+
+        auto *decimal = new FieldEdit(Frame1);
+        decimal->setObjectName(QStringLiteral("Text1_%1").arg(c));
+        decimal->setGeometry(rect(decimalLeft[c], 840, 615, 450));
+        decimal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        decimal->setMaxLength(3);
+        decimal->setFont(fieldFont);
+        decimal->setToolTip(QStringLiteral("Input \"%1\" value between 0 and 255").arg(channel));
+        decimal->setAccessibleName(QStringLiteral("%1 decimal").arg(capitalised(ChannelNames[c])));
+        Text1[c] = decimal;
+    }
+    label13->setBuddy(Text2[0]);
+    label12->setBuddy(Text1[0]);
+
+    cmdCopyHexadecimalNotSharp = place(new QPushButton(QStringLiteral("CopyHTML(&H)"), Frame1),
+                                       "cmdCopyHexadecimalNotSharp", rect(2880, 360, 1455, 255));
+    cmdCopyHexadecimalNotSharp->setToolTip(QStringLiteral("Copy with Hexadecimal format(no #)"));
+    // Alt+H belongs to the Help menu; two equal shortcuts would cancel each other.
+    // The copy stays on Ctrl+H.
+    cmdCopyHexadecimalNotSharp->setShortcut(QKeySequence());
+    cmdCopyHexadecimal = place(new QPushButton(QStringLiteral("Copy#HTML(&T)"), Frame1),
+                               "cmdCopyHexadecimal", rect(2880, 600, 1455, 255));
+    cmdCopyHexadecimal->setToolTip(QStringLiteral("Copy with Hexadecimal format(with #)"));
+    cmdCopyDecimal = place(new QPushButton(QStringLiteral("CopyRGB(&R)"), Frame1),
+                           "cmdCopyDecimal", rect(2880, 960, 1455, 255));
+    cmdCopyDecimal->setToolTip(QStringLiteral("Copy with Decimal(RGB) format"));
+}
+
+void frmMain::createLibraryPanel(QWidget *client)
+{
+    using Twips::rect;
+    for (int i = 0; i < Library::SlotCount; ++i) {
+        const int c = i % 5;
+        const int r = i / 5;
+        auto *swatch = new ColorBox(client);
+        swatch->setObjectName(QStringLiteral("lblColor_%1").arg(i));
+        swatch->setGeometry(rect(6240 + 960 * c, 120 + 1080 * r, 495, 495));
+        lblColor[i] = swatch;
+
+        auto *hex = new PressLabel(client);
+        hex->setObjectName(QStringLiteral("lblHexadecimal_%1").arg(i));
+        hex->setGeometry(rect(6120 + 960 * c, 600 + 1080 * r, 735, 255));
+        hex->setAlignment(Qt::AlignCenter);
+        lblHexadecimal[i] = hex;
+
+        auto *decimal = new PressLabel(client);
+        decimal->setObjectName(QStringLiteral("lblDecimal_%1").arg(i));
+        decimal->setGeometry(rect(6000 + 960 * c, 840 + 1080 * r, 975, 255));
+        decimal->setAlignment(Qt::AlignCenter);
+        lblDecimal[i] = decimal;
+        showSlot(i);
+    }
+    cmdInitialize = place(new QPushButton(QStringLiteral("Initialize Library(&I)"), client),
+                          "cmdInitialize", rect(8280, 4440, 2295, 375));
+    cmdInitialize->setToolTip(QStringLiteral("Library will be formatted"));
+}
+
+void frmMain::createSamplePalette(QWidget *client)
+{
+    for (int k = 0; k < int(lblSColor.size()); ++k) {
+        auto *swatch = new ColorBox(client);
+        swatch->setObjectName(QStringLiteral("lblSColor_%1").arg(k));
+        swatch->setGeometry(Twips::rect(120 + 240 * (k % 10), 240 * (k / 10), 255, 255));
+        lblSColor[k] = swatch;
+    }
+}
+
+void frmMain::createMenus()
+{
+    auto action = [this](QMenu *menu, const char *name, const QString &caption,
+                         QKeyCombination shortcut = QKeyCombination()) {
+        auto *item = menu->addAction(caption);
+        item->setObjectName(QString::fromLatin1(name));
+        if (shortcut != QKeyCombination())
+            item->setShortcut(shortcut);
+        return item;
+    };
+    auto menu = [this](const char *name, const QString &caption) {
+        auto *m = menuBar()->addMenu(caption);
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("_title"));
+        return m;
+    };
+
+    MenuFile = menu("MenuFile", QStringLiteral("File(&F)"));
+    MenuExit = action(MenuFile, "MenuExit", QStringLiteral("Exit(&X)"), Qt::CTRL | Qt::Key_X);
+
+    MenuEdit = menu("MenuEdit", QStringLiteral("Edit(&E)"));
+    MenuCopyHexadecimalNotSharp = action(MenuEdit, "MenuCopyHexadecimalNotSharp",
+                                         QStringLiteral("Copy(FFFFFF)(&H)"), Qt::CTRL | Qt::Key_H);
+    MenuCopyHexadecimal = action(MenuEdit, "MenuCopyHexadecimal",
+                                 QStringLiteral("Copy(#FFFFFF)(&T)"), Qt::CTRL | Qt::Key_T);
+    MenuCopyDecimal = action(MenuEdit, "MenuCopyDecimal",
+                             QStringLiteral("Copy(255,255,255)(&R)"), Qt::CTRL | Qt::Key_R);
+
+    // The slot pop-up sits in the menu bar's order but is never shown there.
+    LMenuCopy = menu("LMenuCopy", QStringLiteral("LCopy(&C)"));
+    LMenuCopy->menuAction()->setVisible(false);
+    LMenuCopyHexadecimalNotSharp = action(LMenuCopy, "LMenuCopyHexadecimalNotSharp",
+                                          QStringLiteral("Copy(FFFFFF)"));
+    LMenuCopyHexadecimal = action(LMenuCopy, "LMenuCopyHexadecimal", QStringLiteral("Copy(#FFFFFF)"));
+    LMenuCopyDecimal = action(LMenuCopy, "LMenuCopyDecimal", QStringLiteral("Copy(255,255,255)"));
+    LMenuCopy->addSeparator()->setObjectName(QStringLiteral("separator0"));
+    LMenuDelete = action(LMenuCopy, "LMenuDelete", QStringLiteral("Delete(&D)"));
+
+    MenuLibrary = menu("MenuLibrary", QStringLiteral("Library(&L)"));
+    MenuAddLibrary = action(MenuLibrary, "MenuAddLibrary", QStringLiteral("AddLibrary(&A)"),
+                            Qt::CTRL | Qt::Key_A);
+    MenuLookLibrary = action(MenuLibrary, "MenuLookLibrary", QStringLiteral("LookLibrary(&O)"),
+                             Qt::CTRL | Qt::Key_O);
+    MenuLookLibrary->setEnabled(false);
+    MenuCloseLibrary = action(MenuLibrary, "MenuCloseLibrary", QStringLiteral("CloseLibrary(&Q)"),
+                              Qt::CTRL | Qt::Key_Q);
+    MenuLibrary->addSeparator()->setObjectName(QStringLiteral("separator1"));
+    MenuInitialize = action(MenuLibrary, "MenuInitialize", QStringLiteral("InitializeLibrary(&I)"),
+                            Qt::CTRL | Qt::Key_P);
+
+    MenuHelp = menu("MenuHelp", QStringLiteral("Help(&H)"));
+    MenuUse = action(MenuHelp, "MenuUse", QStringLiteral("How to Use(&U)"), Qt::CTRL | Qt::Key_U);
+    MenuHelp->addSeparator()->setObjectName(QStringLiteral("separator2"));
+    MenuInfo = action(MenuHelp, "MenuInfo", QStringLiteral("Version(&V)"), Qt::CTRL | Qt::Key_V);
+}
+
+void frmMain::connectHandlers()
+{
+    for (int c = 0; c < 3; ++c) {
+        // valueChanged comes only when the value differs, synchronously inside
+        // setValue; while the thumb is dragged the value follows it.
+        connect(HScroll1[c], &QScrollBar::valueChanged, this, [this, c] {
+            if (HScroll1[c]->isSliderDown())
+                HScroll1_Scroll(c);
+            else
+                HScroll1_Change(c);
+        });
+        // textChanged likewise comes only for a different text, typed or set.
+        connect(Text1[c], &QLineEdit::textChanged, this, [this, c] { Text1_Change(c); });
+        connect(Text1[c], &FieldEdit::gotFocus, this, [this, c] { Text1_GotFocus(c); });
+        connect(Text2[c], &QLineEdit::textChanged, this, [this, c] { Text2_Change(c); });
+        connect(Text2[c], &FieldEdit::gotFocus, this, [this, c] { Text2_GotFocus(c); });
+    }
+    connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
+
+    for (int k = 0; k < int(lblSColor.size()); ++k)
+        connect(lblSColor[k], &ColorBox::mouseDown, this, [this, k] { lblSColor_MouseDown(k); });
+    for (int i = 0; i < Library::SlotCount; ++i) {
+        auto slotMenu = [this, i](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
+            ShowSlotMenu(i, button, pos);
+        };
+        connect(lblColor[i], &ColorBox::mouseDown, this, slotMenu);
+        connect(lblColor[i], &ColorBox::clicked, this, [this, i] { lblColor_Click(i); });
+        connect(lblHexadecimal[i], &PressLabel::mouseDown, this, slotMenu);
+        connect(lblDecimal[i], &PressLabel::mouseDown, this, slotMenu);
+    }
+    connect(Label1, &ColorBox::mouseDown, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) { Label1_MouseDown(pos); });
+
+    // Buttons only forward to the menu items that do the same.
+    connect(cmdAddLibrary, &QPushButton::clicked, this, &frmMain::MenuAddLibrary_Click);
+    connect(cmdCopyHexadecimalNotSharp, &QPushButton::clicked, this,
+            &frmMain::MenuCopyHexadecimalNotSharp_Click);
+    connect(cmdCopyHexadecimal, &QPushButton::clicked, this, &frmMain::MenuCopyHexadecimal_Click);
+    connect(cmdCopyDecimal, &QPushButton::clicked, this, &frmMain::MenuCopyDecimal_Click);
+    connect(cmdInitialize, &QPushButton::clicked, this, &frmMain::MenuInitialize_Click);
+    connect(cmdLookLibrary, &QPushButton::clicked, this, &frmMain::MenuLookLibrary_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
+
+    connect(MenuExit, &QAction::triggered, this, &frmMain::MenuExit_Click);
+    connect(MenuCopyHexadecimalNotSharp, &QAction::triggered, this,
+            &frmMain::MenuCopyHexadecimalNotSharp_Click);
+    connect(MenuCopyHexadecimal, &QAction::triggered, this, &frmMain::MenuCopyHexadecimal_Click);
+    connect(MenuCopyDecimal, &QAction::triggered, this, &frmMain::MenuCopyDecimal_Click);
+    connect(LMenuCopyHexadecimalNotSharp, &QAction::triggered, this,
+            &frmMain::LMenuCopyHexadecimalNotSharp_Click);
+    connect(LMenuCopyHexadecimal, &QAction::triggered, this, &frmMain::LMenuCopyHexadecimal_Click);
+    connect(LMenuCopyDecimal, &QAction::triggered, this, &frmMain::LMenuCopyDecimal_Click);
+    connect(LMenuDelete, &QAction::triggered, this, &frmMain::LMenuDelete_Click);
+    connect(MenuAddLibrary, &QAction::triggered, this, &frmMain::MenuAddLibrary_Click);
+    connect(MenuLookLibrary, &QAction::triggered, this, &frmMain::MenuLookLibrary_Click);
+    connect(MenuCloseLibrary, &QAction::triggered, this, &frmMain::MenuLookLibrary_Click);
+    connect(MenuInitialize, &QAction::triggered, this, &frmMain::MenuInitialize_Click);
+    connect(MenuUse, &QAction::triggered, this, &frmMain::MenuUse_Click);
+    connect(MenuInfo, &QAction::triggered, this, &frmMain::MenuInfo_Click);
+
+    auto *shortcuts = new WindowShortcuts(this);
+    for (int c = 0; c < 3; ++c) {
+        shortcuts->watch(Text1[c]);
+        shortcuts->watch(Text2[c]);
+    }
+}
+
+void frmMain::setFocusOrder()
+{
+    const QWidget *const order[] = {
+        Text2[0], Text2[1], Text2[2], cmdCopyHexadecimal, cmdCopyHexadecimalNotSharp,
+        cmdAddLibrary, cmdLookLibrary, Text1[0], Text1[1], cmdCopyDecimal,
+        HScroll1[0], HScroll1[1], HScroll1[2], cmdExit, cmdInitialize, Text1[2],
+    };
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(const_cast<QWidget *>(order[i]), const_cast<QWidget *>(order[i + 1]));
+}
+
+bool frmMain::StartUp()
+{
+    const QString tip = QStringLiteral("Right-click, and Copy or Delete");
+    for (int i = 0; i < Library::SlotCount; ++i) {
+        lblColor[i]->setToolTip(tip);
+        lblHexadecimal[i]->setToolTip(tip);
+        lblDecimal[i]->setToolTip(tip);
+    }
+    Label1->setBackColor(ColorCodes::ColorValue(0, 0, 0));
+    Text2[0]->setText(QStringLiteral("00"));
+    for (int c = 0; c < 3; ++c)
+        Text1[c]->setText(QStringLiteral("0"));
+    m_libraryState = 0;
+
+    if (const auto error = m_library.LoadLibrary()) {
+        const QString file = QFileInfo(m_library.fileName()).absoluteFilePath();
+        const QString where = error->line > 0
+                                  ? QStringLiteral("\"%1\", line %2").arg(file).arg(error->line)
+                                  : QStringLiteral("\"%1\"").arg(file);
+        showMessage(MessageKind::Error,
+                    QStringLiteral("Cannot read the library file %1: %2.").arg(where, error->what));
+        return false;
+    }
+    showLibrary();
+    FillSamplePalette();
+
+    Text2[0]->setFocus(Qt::OtherFocusReason);
+    Timer1->start();
+    return true;
+}
+
+void frmMain::setClientWidth(int outerTwips)
+{
+    m_outerWidthTwips = outerTwips;
+    m_client->setFixedWidth(Twips::toPixels(outerTwips - BorderWidths));
+}
+
+void frmMain::showMessage(MessageKind kind, const QString &text)
+{
+    m_showMessage(kind, text);
+}
+
+void frmMain::endProgram()
+{
+    frmUse::closeInstance();
+    frmVersion::closeInstance();
+    m_end(0);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void frmMain::Form_Unload()
+{
+    saveLibrary();
+    endProgram();
+}
+
+void frmMain::cmdExit_Click()
+{
+    endProgram();
+}
+
+void frmMain::MenuExit_Click()
+{
+    endProgram();
+}
+
+void frmMain::MenuUse_Click()
+{
+    frmUse::showInstance();
+}
+
+void frmMain::MenuInfo_Click()
+{
+    frmVersion::showInstance();
+}

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "library.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+class ColorBox;
+class FieldEdit;
+class PressLabel;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+
+// The main window: the colour editor, the sample palette, the library panel and
+// the menus. The current colour is held by the three sliders and nothing else;
+// every other control follows them through the change handling below, which
+// runs nested and synchronously from the widgets' own change signals.
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmMain(const QString &libraryFile = QStringLiteral("color.lib"),
+                     QWidget *parent = nullptr);
+    ~frmMain() override;
+    Q_DISABLE_COPY(frmMain)
+
+    // The load handling. False when the library could not be read; the reason
+    // has been reported and the window must not be shown.
+    bool StartUp();
+
+    enum class MessageKind { Mistake, Error };
+    // How the window shows a message box; tests answer it without a person.
+    using MessageHandler = std::function<void(MessageKind kind, const QString &text)>;
+    void setMessageHandler(MessageHandler handler) { m_showMessage = std::move(handler); }
+    // How the window ends the program; tests watch it instead.
+    using EndHandler = std::function<void(int exitCode)>;
+    void setEndHandler(EndHandler handler) { m_end = std::move(handler); }
+
+    // The state record.
+    qint16 LibraryCount() const { return m_library.LibraryCount(); }
+    qint16 SlotIndex() const { return m_slotIndex; }
+    qint16 LibraryState() const { return m_libraryState; }
+    const Library &library() const { return m_library; }
+
+    // The window's outer width in twips as the library panel sets it.
+    int outerWidthTwips() const { return m_outerWidthTwips; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Building the window (frmmain.cpp).
+    void createControls();
+    void createFrame(QWidget *client);
+    void createLibraryPanel(QWidget *client);
+    void createSamplePalette(QWidget *client);
+    void createMenus();
+    void connectHandlers();
+    void setFocusOrder();
+    void setClientWidth(int outerTwips);
+    void showMessage(MessageKind kind, const QString &text);
+    void endProgram();
+    void Form_Unload();
+    void cmdExit_Click();
+    void MenuExit_Click();
+
+    // The colour editor (frmmain_editor.cpp).
+    void HScroll1_Change(int index);
+    void HScroll1_Scroll(int index);
+    void ShowColor();
+    void Timer1_Timer();
+    void PadReadouts();
+    void Text1_Change(int index);
+    void Text1_GotFocus(int index);
+    void Text2_Change(int index);
+    void Text2_GotFocus(int index);
+
+    // The sample palette (frmmain_palette.cpp).
+    void FillSamplePalette();
+    void lblSColor_MouseDown(int index);
+
+    // The library panel (frmmain_library.cpp).
+    void showSlot(int i);
+    void showLibrary();
+    bool saveLibrary();
+    void MenuAddLibrary_Click();
+    void LMenuDelete_Click();
+    void MenuInitialize_Click();
+    void MenuLookLibrary_Click();
+    void lblColor_Click(int index);
+    void ShowSlotMenu(int index, Qt::MouseButton button, QPoint globalPos);
+
+    // The copy commands (frmmain_copy.cpp).
+    void MenuCopyHexadecimalNotSharp_Click();
+    void MenuCopyHexadecimal_Click();
+    void MenuCopyDecimal_Click();
+    void LMenuCopyHexadecimalNotSharp_Click();
+    void LMenuCopyHexadecimal_Click();
+    void LMenuCopyDecimal_Click();
+    void Label1_MouseDown(QPoint globalPos);
+
+    // The help windows.
+    void MenuUse_Click();
+    void MenuInfo_Click();
+
+    // Controls.
+    QWidget *m_client = nullptr;
+    ColorBox *Label1 = nullptr;
+    std::array<QScrollBar *, 3> HScroll1{};
+    std::array<QLabel *, 3> ChannelReadouts{};  // lblR, lblG, lblB; never visible
+    QPushButton *cmdAddLibrary = nullptr;
+    QPushButton *cmdExit = nullptr;
+    QPushButton *cmdLookLibrary = nullptr;
+    QPushButton *cmdInitialize = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    std::array<FieldEdit *, 3> Text1{};  // decimal fields
+    std::array<FieldEdit *, 3> Text2{};  // hexadecimal fields
+    QPushButton *cmdCopyHexadecimalNotSharp = nullptr;
+    QPushButton *cmdCopyHexadecimal = nullptr;
+    QPushButton *cmdCopyDecimal = nullptr;
+    QTimer *Timer1 = nullptr;
+    std::array<ColorBox *, 129> lblSColor{};
+    std::array<ColorBox *, Library::SlotCount> lblColor{};
+    std::array<PressLabel *, Library::SlotCount> lblHexadecimal{};
+    std::array<PressLabel *, Library::SlotCount> lblDecimal{};
+
+    // Menus.
+    QMenu *MenuFile = nullptr;
+    QAction *MenuExit = nullptr;
+    QMenu *MenuEdit = nullptr;
+    QAction *MenuCopyHexadecimalNotSharp = nullptr;
+    QAction *MenuCopyHexadecimal = nullptr;
+    QAction *MenuCopyDecimal = nullptr;
+    QMenu *LMenuCopy = nullptr;
+    QAction *LMenuCopyHexadecimalNotSharp = nullptr;
+    QAction *LMenuCopyHexadecimal = nullptr;
+    QAction *LMenuCopyDecimal = nullptr;
+    QAction *LMenuDelete = nullptr;
+    QMenu *MenuLibrary = nullptr;
+    QAction *MenuAddLibrary = nullptr;
+    QAction *MenuLookLibrary = nullptr;
+    QAction *MenuCloseLibrary = nullptr;
+    QAction *MenuInitialize = nullptr;
+    QMenu *MenuHelp = nullptr;
+    QAction *MenuUse = nullptr;
+    QAction *MenuInfo = nullptr;
+
+    // State record.
+    Library m_library;
+    qint16 m_slotIndex = 0;
+    qint16 m_libraryState = 0;
+    int m_outerWidthTwips = 11085;
+
+    MessageHandler m_showMessage;
+    EndHandler m_end;
+};

@@ -1,0 +1,127 @@
+// The library panel: 20 slots, the commands on them and the show/hide toggle.
+// Every command that changes the slots saves the library at once.
+
+#include "frmmain.h"
+
+#include "colorbox.h"
+#include "colorcodes.h"
+#include "fieldedit.h"
+#include "presslabel.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace ColorCodes;
+
+void frmMain::showSlot(int i)
+{
+    const LibrarySlot &slot = m_library.slot(i);
+    const QString hex = QString::fromLatin1(slot.hexCode);
+    const QString decimal = QString::fromLatin1(slot.decimalCode);
+    lblColor[i]->setBackColor(slot.color);
+    lblHexadecimal[i]->setText(hex);
+    lblDecimal[i]->setText(decimal);
+    lblColor[i]->setAccessibleName(QStringLiteral("Library slot %1").arg(i + 1));
+    lblColor[i]->setAccessibleDescription(slot.isEmpty() ? QStringLiteral("empty")
+                                                         : hex + u' ' + decimal);
+}
+
+void frmMain::showLibrary()
+{
+    for (int i = 0; i < Library::SlotCount; ++i)
+        showSlot(i);
+}
+
+bool frmMain::saveLibrary()
+{
+    const auto error = m_library.SaveLibrary();
+    if (!error)
+        return true;
+    // The slots stay as shown, so the next save can still write them.
+    showMessage(MessageKind::Error,
+                QStringLiteral("Cannot save the library to \"%1\": %2.")
+                    .arg(QFileInfo(m_library.fileName()).absoluteFilePath(), error->what));
+    return false;
+}
+
+void frmMain::MenuAddLibrary_Click()
+{
+    if (!m_library.isFull()) {
+        // The codes come from the current colour itself, so they are in their
+        // standard forms even while a field is half typed or the readouts are
+        // not padded yet.
+        const int red = HScroll1[0]->value();
+        const int green = HScroll1[1]->value();
+        const int blue = HScroll1[2]->value();
+        m_library.fillNextSlot({HexadecimalCode(red, green, blue).toLatin1(),
+                                PaddedDecimalCode(red, green, blue).toLatin1(),
+                                ColorValue(red, green, blue)});
+        // A file that cannot be read back leaves the slots as shown; the save
+        // below writes them again.
+        (void)m_library.ReloadLibrary();
+        m_library.countFilledSlot();
+        showLibrary();
+    } else {
+        showMessage(MessageKind::Mistake, QStringLiteral("Library is full !!"));
+    }
+    saveLibrary();
+}
+
+void frmMain::LMenuDelete_Click()
+{
+    if (m_slotIndex < 0 || m_slotIndex >= m_library.LibraryCount())
+        return;
+    m_library.deleteSlot(m_slotIndex);
+    m_slotIndex = Library::SlotCount - 1;
+    showLibrary();
+    saveLibrary();
+}
+
+void frmMain::MenuInitialize_Click()
+{
+    m_library.initialise();
+    m_slotIndex = Library::SlotCount;
+    showLibrary();
+    saveLibrary();
+}
+
+void frmMain::MenuLookLibrary_Click()
+{
+    if (m_libraryState == 0) {
+        cmdLookLibrary->setText(QStringLiteral(">>"));
+        cmdLookLibrary->setToolTip(QStringLiteral("Open Library"));
+        cmdLookLibrary->setAccessibleName(QStringLiteral("Open Library"));
+        MenuCloseLibrary->setEnabled(false);
+        MenuLookLibrary->setEnabled(true);
+        m_libraryState = 1;
+        setClientWidth(5995);
+    } else {
+        cmdLookLibrary->setText(QStringLiteral("<<"));
+        cmdLookLibrary->setToolTip(QStringLiteral("Close Library"));
+        cmdLookLibrary->setAccessibleName(QStringLiteral("Close Library"));
+        MenuCloseLibrary->setEnabled(true);
+        MenuLookLibrary->setEnabled(false);
+        m_libraryState = 0;
+        setClientWidth(11085);
+    }
+}
+
+void frmMain::lblColor_Click(int index)
+{
+    const QString hex = lblHexadecimal[index]->text();
+    Text2[0]->setText(hex.mid(1, 2));
+    Text2[1]->setText(hex.mid(3, 2));
+    Text2[2]->setText(hex.right(2));
+}
+
+void frmMain::ShowSlotMenu(int index, Qt::MouseButton button, QPoint globalPos)
+{
+    m_slotIndex = qint16(index);
+    if (button == Qt::RightButton) {
+        LMenuDelete->setEnabled(!m_library.slot(index).isEmpty());
+        LMenuCopy->popup(globalPos);
+    }
+}
