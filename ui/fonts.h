@@ -7,6 +7,9 @@
 // full-width signs, and a serif face with the metrics of the first.
 namespace Fonts {
 
+// The window's own font, for buttons and labels without a font of their own:
+// small enough that a library slot's codes fit under its swatch.
+QFont windowFont();
 QFont gothic(qreal pointSize);
 QFont fieldFont();
 

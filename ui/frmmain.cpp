@@ -9,6 +9,7 @@
 #include "presslabel.h"
 #include "twips.h"
 #include "windowshortcuts.h"
+#include "wrapbutton.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -60,6 +61,9 @@ frmMain::frmMain(const QString &libraryFile, QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tintbox"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tintbox-32.png")));
+    // The window's own font, used by the buttons and by the labels that have
+    // none of their own.
+    setFont(Fonts::windowFont());
 
     m_showMessage = [this](MessageKind kind, const QString &text) {
         QMessageBox box(kind == MessageKind::Error ? QMessageBox::Warning : QMessageBox::NoIcon,
@@ -124,7 +128,7 @@ void frmMain::createControls()
         ChannelReadouts[c] = readout;
     }
 
-    cmdAddLibrary = place(new QPushButton(QStringLiteral("Add to Library(&A)"), m_client),
+    cmdAddLibrary = place(new WrapButton(QStringLiteral("Add to Library(&A)"), m_client),
                           "cmdAddLibrary", rect(4800, 3360, 975, 735));
     cmdAddLibrary->setToolTip(QStringLiteral("Save your favourite color"));
     cmdExit = place(new QPushButton(QStringLiteral("End(&X)"), m_client), "cmdExit",
@@ -198,6 +202,9 @@ void frmMain::createFrame(QWidget *client)
     cmdCopyDecimal = place(new QPushButton(QStringLiteral("CopyRGB(&R)"), Frame1),
                            "cmdCopyDecimal", rect(2880, 960, 1455, 255));
     cmdCopyDecimal->setToolTip(QStringLiteral("Copy with Decimal(RGB) format"));
+    // The frame's font is for its caption; the buttons keep the window's.
+    for (QPushButton *button : {cmdCopyHexadecimalNotSharp, cmdCopyHexadecimal, cmdCopyDecimal})
+        button->setFont(font());
 }
 
 void frmMain::createLibraryPanel(QWidget *client)
