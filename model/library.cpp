@@ -59,8 +59,12 @@ std::optional<LibraryError> Library::LoadLibrary()
     QByteArray data;
     if (auto error = readFile(data))
         return error;
+    return loadContent(data);
+}
 
-    LibraryReader reader(data);
+std::optional<LibraryError> Library::loadContent(QByteArrayView content)
+{
+    LibraryReader reader(content);
     for (int k = 0; k < SlotCount; ++k) {
         if (auto error = readEntry(reader, m_loadedHex[k], m_loadedDecimal[k]))
             return error;

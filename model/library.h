@@ -37,6 +37,9 @@ public:
 
     // Fills the slots from the file, up to the first empty entry or 20 entries.
     std::optional<LibraryError> LoadLibrary();
+    // LoadLibrary on bytes already read: the whole of the parsing, without the
+    // file, so that it can be driven with any input quickly.
+    std::optional<LibraryError> loadContent(QByteArrayView content);
     // Sets slots 0 to LibraryCount() - 1 from the file again. On a failure no
     // slot changes.
     std::optional<LibraryError> ReloadLibrary();
