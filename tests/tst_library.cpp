@@ -21,6 +21,22 @@ QByteArray emptyLines(int n)
     return EmptyLine.repeated(n);
 }
 
+// A line with another line end than CR LF.
+QByteArray lineEndingIn(const QByteArray &hex, const QByteArray &decimal, const QByteArray &end)
+{
+    return line(hex, decimal).chopped(2) + end;
+}
+
+// n filled lines, the i-th with hexadecimal code #0000ii.
+QByteArray filledLines(int n)
+{
+    QByteArray lines;
+    for (int i = 0; i < n; ++i)
+        lines += line(ColorCodes::HexadecimalCode(0, 0, i).toLatin1(),
+                      ColorCodes::PaddedDecimalCode(0, 0, i).toLatin1());
+    return lines;
+}
+
 } // namespace
 
 class tst_Library : public QObject
@@ -40,6 +56,8 @@ private slots:
     void loadStopsAtEndMarkerAndReadsNoFurther();
     void loadErrors_data();
     void loadErrors();
+    void loadHostileFiles_data();
+    void loadHostileFiles();
 
     void saveEmptyLibraryIs580Bytes();
     void saveRoundTripsTheBytesRead();
@@ -266,6 +284,87 @@ void tst_Library::loadErrors()
     QVERIFY(error.has_value());
     QCOMPARE(error->line, errorLine);
     QVERIFY(!error->what.isEmpty());
+}
+
+void tst_Library::loadHostileFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("count");       // -1: the load fails
+    QTest::addColumn<int>("errorLine");
+    QTest::addColumn<QByteArray>("lastHex"); // hex code of the last filled slot
+
+    const QByteArray megabyte(1 << 20, 'A');
+    QTest::newRow("empty file") << QByteArray() << -1 << 1 << QByteArray();
+    QTest::newRow("NUL bytes only") << QByteArray(64, '\0') << -1 << 1 << QByteArray();
+    QTest::newRow("NUL bytes in the hex code kept")
+        << line(QByteArray("#\0\0\0\0\0\0", 7), "001,002,003") + EmptyLine << 1 << 0
+        << QByteArray("#\0\0\0\0\0\0", 7);
+    QTest::newRow("NUL bytes in the decimal code")
+        << line("#010203", QByteArray("001,\0\0\0,003", 11)) + EmptyLine << -1 << 1
+        << QByteArray();
+    QTest::newRow("megabyte hex code kept")
+        << line(megabyte, "001,002,003") + EmptyLine << 1 << 0 << megabyte;
+    QTest::newRow("megabyte without separators") << QByteArray(1 << 20, 'x') << -1 << 1
+                                                 << QByteArray();
+    QTest::newRow("no line ends, entries joined by commas")
+        << QByteArray("\"#010101\",\"001,001,001\",\"#020202\",\"002,002,002\","
+                      "\"#000000\",\"     0,0,0\"")
+        << 2 << 0 << QByteArray("#020202");
+    // After a closing quote everything up to the next comma is skipped, here
+    // the whole second hex code, so the entries slip by one field.
+    QTest::newRow("no line ends, entries run together")
+        << QByteArray("\"#010101\",\"001,001,001\"\"#020202\",\"002,002,002\"") << -1 << 1
+        << QByteArray();
+    QTest::newRow("lone CR ends a line")
+        << lineEndingIn("#000001", "000,000,001", "\r") + lineEndingIn("#000002", "000,000,002", "\r")
+               + lineEndingIn("#000003", "000,000,003", "\r")
+        << -1 << 4 << QByteArray();
+    QTest::newRow("lone LF ends a line")
+        << lineEndingIn("#000001", "000,000,001", "\n") + lineEndingIn("#000002", "000,000,002", "\n")
+               + lineEndingIn("#000003", "1,2,3", "\n")
+        << -1 << 3 << QByteArray();
+    QTest::newRow("CR, LF and CR LF mixed")
+        << lineEndingIn("#000001", "000,000,001", "\r") + lineEndingIn("#000002", "000,000,002", "\n")
+               + line("#000003", "000,000,003") + lineEndingIn("#000000", "     0,0,0", "\n")
+        << 3 << 0 << QByteArray("#000003");
+    // The first quoted field runs to the quote that opens the decimal code;
+    // what is left of that, "165", is no decimal code.
+    QTest::newRow("unbalanced quote in the first line")
+        << QByteArray("\"#FFA500,     \"255,165,000\"\r\n") + emptyLines(19) << -1 << 1
+        << QByteArray();
+    QTest::newRow("quote never closed after a filled line")
+        << line("#FFA500", "255,165,000") + "\"#FFA500,     255,165,000\r\n" << -1 << 2
+        << QByteArray();
+    QTest::newRow("thirty filled lines") << filledLines(30) << 20 << 0 << QByteArray("#000013");
+    QTest::newRow("non-ASCII bytes in the hex code kept")
+        << line("#\xC3\xA9\xFF\x80", "255,000,000") + EmptyLine << 1 << 0
+        << QByteArray("#\xC3\xA9\xFF\x80");
+    QTest::newRow("non-ASCII digits in the decimal code") // full-width 255 in UTF-8
+        << line("#FF0000", "\xEF\xBC\x92\xEF\xBC\x95\xEF\xBC\x95,000,000") + EmptyLine << -1 << 1
+        << QByteArray();
+}
+
+void tst_Library::loadHostileFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, count);
+    QFETCH(int, errorLine);
+    QFETCH(QByteArray, lastHex);
+
+    writeLibrary(file);
+    Library library(m_file);
+    const auto error = library.LoadLibrary();
+    if (count < 0) {
+        QVERIFY(error.has_value());
+        QCOMPARE(error->line, errorLine);
+        QVERIFY(!error->what.isEmpty());
+        return;
+    }
+    QVERIFY2(!error, error ? qPrintable(error->what) : "");
+    QCOMPARE(int(library.LibraryCount()), count);
+    QCOMPARE(library.slot(count - 1).hexCode, lastHex);
+    for (int i = count; i < Library::SlotCount; ++i)
+        QCOMPARE(library.slot(i), LibrarySlot::empty());
 }
 
 void tst_Library::saveEmptyLibraryIs580Bytes()
