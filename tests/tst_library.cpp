@@ -4,8 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -63,6 +66,7 @@ private slots:
     void saveRoundTripsTheBytesRead();
     void saveRefusesWriteProtectedFile();
     void saveIntoMissingFolderFails();
+    void saveKilledMidwayLeavesOldOrNewFile();
 
     void reloadTakesOutsideChanges();
     void reloadFailureKeepsSlots();
@@ -415,6 +419,49 @@ void tst_Library::saveIntoMissingFolderFails()
     QVERIFY(!error->what.isEmpty());
 }
 
+void tst_Library::saveKilledMidwayLeavesOldOrNewFile()
+{
+    // Two libraries of very different lengths, so that a file cut short, or one
+    // library written over part of the other, is neither of them.
+    const QByteArray small = emptyLines(20);
+    QByteArray big;
+    for (int i = 0; i < Library::SlotCount; ++i)
+        big += line("#" + QByteArray(4000, char('A' + i)), ColorCodes::PaddedDecimalCode(i, i, i).toLatin1());
+    const QString smallFile = m_dir->filePath(QStringLiteral("small.lib"));
+    const QString bigFile = m_dir->filePath(QStringLiteral("big.lib"));
+    for (const auto &[name, bytes] : {std::pair{smallFile, small}, std::pair{bigFile, big}}) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    writeLibrary(small);
+
+    QRandomGenerator random(4217); // the same kill moments on every run
+    int smallSeen = 0;
+    int bigSeen = 0;
+    for (int kill = 0; kill < 50; ++kill) {
+        QProcess saver;
+        saver.start(QStringLiteral(LIBRARYSAVER_PATH), {m_file, smallFile, bigFile});
+        QVERIFY2(saver.waitForReadyRead(10000), saver.readAllStandardError().constData());
+        QThread::usleep(random.bounded(20000));
+        saver.kill();
+        QVERIFY(saver.waitForFinished(10000));
+        // Killed while saving, not stopped by a failing save.
+        QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
+
+        const QByteArray bytes = readLibrary();
+        QVERIFY2(bytes == small || bytes == big,
+                 qPrintable(QStringLiteral("kill %1 left %2 bytes").arg(kill).arg(bytes.size())));
+        Library library(m_file);
+        QVERIFY(!library.LoadLibrary());
+        QCOMPARE(int(library.LibraryCount()), bytes == small ? 0 : 20);
+        ++(bytes == small ? smallSeen : bigSeen);
+    }
+    // The kills fell into both phases of the saver's loop.
+    QVERIFY(smallSeen > 0);
+    QVERIFY(bigSeen > 0);
+}
+
 void tst_Library::reloadTakesOutsideChanges()
 {
     writeLibrary(line("#010101", "001,001,001") + line("#020202", "002,002,002") + emptyLines(18));
@@ -474,5 +521,6 @@ void tst_Library::deleteAndInitialise()
         QCOMPARE(library.slot(i), LibrarySlot::empty());
 }
 
-QTEST_APPLESS_MAIN(tst_Library)
+// QProcess needs an application object.
+QTEST_GUILESS_MAIN(tst_Library)
 #include "tst_library.moc"
