@@ -1,0 +1,81 @@
+#include "windowundertest.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <QWidget>
+
+WindowUnderTest::WindowUnderTest(const QByteArray &libraryBytes)
+    : m_path(m_dir.filePath(QStringLiteral("color.lib")))
+{
+    if (!libraryBytes.isNull() && !writeLibrary(libraryBytes))
+        qFatal("cannot write %s", qPrintable(m_path));
+    m_window = std::make_unique<frmMain>(m_path);
+    m_window->setMessageHandler([this](frmMain::MessageKind kind, const QString &text) {
+        m_messages.append({kind, text});
+        if (m_hook)
+            m_hook(m_messages.last());
+    });
+    m_window->setEndHandler([this](int exitCode) { m_ends.append(exitCode); });
+}
+
+WindowUnderTest::~WindowUnderTest()
+{
+    // A pop-up left open would take the next test's mouse events.
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    m_window.reset();
+    // A write-protected library must not keep the folder from being removed.
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+bool WindowUnderTest::start()
+{
+    if (!m_window->StartUp())
+        return false;
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        return false;
+    m_window->activateWindow();
+    return QTest::qWaitForWindowActive(m_window.get());
+}
+
+QByteArray WindowUnderTest::libraryBytes() const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool WindowUnderTest::writeLibrary(const QByteArray &bytes) const
+{
+    QFile file(m_path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray WindowUnderTest::emptyLibrary()
+{
+    QFile file(QStringLiteral(TINTBOX_EMPTY_LIBRARY));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", TINTBOX_EMPTY_LIBRARY);
+    return file.readAll();
+}
+
+QByteArray WindowUnderTest::emptyLine()
+{
+    return QByteArrayLiteral("\"#000000\",     \"     0,0,0\"\r\n");
+}
+
+QByteArray WindowUnderTest::line(const QByteArray &hex, const QByteArray &decimal)
+{
+    return '"' + hex + "\",     \"" + decimal + "\"\r\n";
+}
+
+QByteArray WindowUnderTest::library(const QList<QByteArray> &lines)
+{
+    QByteArray bytes;
+    for (const QByteArray &l : lines)
+        bytes += l;
+    return bytes + emptyLine().repeated(20 - lines.size());
+}

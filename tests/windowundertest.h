@@ -1,0 +1,65 @@
+#pragma once
+
+#include "frmmain.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+// A main window on a library file of its own in a fresh folder. Its message
+// boxes and its end are recorded instead of shown, so a test can drive it with
+// real mouse and key events and look at everything it said.
+class WindowUnderTest
+{
+public:
+    struct Message
+    {
+        frmMain::MessageKind kind;
+        QString text;
+    };
+
+    // The library file starts with the given bytes; by default the empty library
+    // that the package installs.
+    explicit WindowUnderTest(const QByteArray &libraryBytes = emptyLibrary());
+    ~WindowUnderTest();
+    Q_DISABLE_COPY(WindowUnderTest)
+
+    // Runs the load handling, shows the window and waits until it is exposed and
+    // active, so that shortcuts reach it. False if any of that failed.
+    [[nodiscard]] bool start();
+
+    frmMain &window() const { return *m_window; }
+    template<typename T>
+    T *child(const QString &objectName) const
+    {
+        return m_window->findChild<T *>(objectName);
+    }
+
+    QString libraryPath() const { return m_path; }
+    QByteArray libraryBytes() const;
+    [[nodiscard]] bool writeLibrary(const QByteArray &bytes) const;
+
+    const QList<Message> &messages() const { return m_messages; }
+    const QList<int> &ends() const { return m_ends; }
+    // Runs inside the message box, before the window goes on.
+    void onMessage(std::function<void(const Message &)> hook) { m_hook = std::move(hook); }
+
+    // The packaged empty library: 20 end-marker lines, 580 bytes.
+    static QByteArray emptyLibrary();
+    static QByteArray emptyLine();
+    static QByteArray line(const QByteArray &hex, const QByteArray &decimal);
+    // The given lines followed by empty lines up to 20.
+    static QByteArray library(const QList<QByteArray> &lines);
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    std::unique_ptr<frmMain> m_window;
+    QList<Message> m_messages;
+    QList<int> m_ends;
+    std::function<void(const Message &)> m_hook;
+};
