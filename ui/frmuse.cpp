@@ -1,1 +1,96 @@
+#include "frmuse.h"
 
+#include "fonts.h"
+#include "twips.h"
+#include "usagetext.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+QPointer<frmUse> frmUse::s_instance;
+
+// A tool window: X11 window managers and panels give such a window a title bar
+// with a close box but no taskbar button of its own. Without minimise and
+// maximise hints and with a fixed size it keeps a fixed dialog border.
+frmUse::frmUse()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                           | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmUse"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("How to use"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tintbox-32.png")));
+    setFixedSize(Twips::rect(0, 0, 5100, 4290).size());
+
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(grey);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(Twips::rect(120, 120, 4815, 3615));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    Label1->setFont(Fonts::gothic(9));
+    Label1->setAutoFillBackground(true);
+    QPalette white = Label1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    Label1->setPalette(white);
+
+    // The window is no dialog and the button is neither its default nor its
+    // cancel button: Escape leaves the window open, only "OK" or the close box
+    // discard it.
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(Twips::rect(1560, 3840, 1815, 375));
+    cmdOK->setAutoDefault(false);
+    cmdOK->setDefault(false);
+    connect(cmdOK, &QPushButton::clicked, this, &frmUse::cmdOK_Click);
+
+    Form_Load();
+}
+
+frmUse::~frmUse() = default;
+
+void frmUse::Form_Load()
+{
+    Label1->setText(UsageText());
+}
+
+void frmUse::cmdOK_Click()
+{
+    close();
+}
+
+frmUse *frmUse::showInstance()
+{
+    if (s_instance) {
+        // Already open: brought to the front, its text left as it is.
+        s_instance->show();
+        s_instance->raise();
+        s_instance->activateWindow();
+        return s_instance;
+    }
+    s_instance = new frmUse;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    s_instance->move(screen.center() - s_instance->rect().center());
+    s_instance->show();
+    return s_instance;
+}
+
+void frmUse::closeInstance()
+{
+    delete s_instance.data();
+}
+
+frmUse *frmUse::instance()
+{
+    return s_instance;
+}
