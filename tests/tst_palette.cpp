@@ -189,14 +189,8 @@ void tst_Palette::pressReplacesHalfTypedField()
     QVERIFY(editor.complete());
     auto *edit = w.child<FieldEdit>(field);
     QVERIFY(edit);
-    edit->setFocus(Qt::TabFocusReason);
-    QCOMPARE(edit->selectedText(), edit->text());
-    if (typed.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(edit, typed);
-    if (!typed.isEmpty())
-        QCOMPARE(edit->text(), typed);
+    WindowUnderTest::typeOver(edit, typed);
+    QCOMPARE(edit->text(), typed.isEmpty() ? QStringLiteral("00") : typed);
 
     // When a swatch is pressed
     QTest::mousePress(w.child<ColorBox>(swatchName(index)), Qt::LeftButton);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -38,6 +39,17 @@ bool WindowUnderTest::start()
         return false;
     m_window->activateWindow();
     return QTest::qWaitForWindowActive(m_window.get());
+}
+
+void WindowUnderTest::typeOver(QLineEdit *field, const QString &keys)
+{
+    field->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+    if (keys.isEmpty())
+        QTest::keyClick(field, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(field, keys);
 }
 
 QByteArray WindowUnderTest::libraryBytes() const

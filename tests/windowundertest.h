@@ -13,6 +13,8 @@
 // A main window on a library file of its own in a fresh folder. Its message
 // boxes and its end are recorded instead of shown, so a test can drive it with
 // real mouse and key events and look at everything it said.
+class QLineEdit;
+
 class WindowUnderTest
 {
 public:
@@ -47,6 +49,10 @@ public:
     const QList<int> &ends() const { return m_ends; }
     // Runs inside the message box, before the window goes on.
     void onMessage(std::function<void(const Message &)> hook) { m_hook = std::move(hook); }
+
+    // Types over the whole text of a field as a user does: Home, Shift+End,
+    // then the keys (Backspace when there are none).
+    static void typeOver(QLineEdit *field, const QString &keys);
 
     // The packaged empty library: 20 end-marker lines, 580 bytes.
     static QByteArray emptyLibrary();
