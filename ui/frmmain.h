@@ -158,6 +158,9 @@ private:
     qint16 m_slotIndex = 0;
     qint16 m_libraryState = 0;
     int m_outerWidthTwips = 11085;
+    // False while the last save of the library failed: the file then holds an
+    // older library than the panel shows.
+    bool m_fileHoldsSlots = true;
 
     MessageHandler m_showMessage;
     EndHandler m_end;

@@ -38,6 +38,7 @@ void frmMain::showLibrary()
 bool frmMain::saveLibrary()
 {
     const auto error = m_library.SaveLibrary();
+    m_fileHoldsSlots = !error;
     if (!error)
         return true;
     // The slots stay as shown, so the next save can still write them.
@@ -60,8 +61,10 @@ void frmMain::MenuAddLibrary_Click()
                                 PaddedDecimalCode(red, green, blue).toLatin1(),
                                 ColorValue(red, green, blue)});
         // A file that cannot be read back leaves the slots as shown; the save
-        // below writes them again.
-        (void)m_library.ReloadLibrary();
+        // below writes them again. After a failed save the file is older than
+        // the panel, and reading it back would undo the user's last commands.
+        if (m_fileHoldsSlots)
+            (void)m_library.ReloadLibrary();
         m_library.countFilledSlot();
         showLibrary();
     } else {
