@@ -73,6 +73,7 @@ private slots:
     void versionWindowClosesOn_data();
     void versionWindowClosesOn();
     void versionWindowTexts();
+    void versionWindowTextsFitTheirLabels();
     void linkClickOpensAddress_data();
     void linkClickOpensAddress();
     void rightClickOnLinkOpensNothing();
@@ -282,7 +283,7 @@ void tst_HelpWindows::versionWindowTexts()
         return label ? label->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
     };
     QCOMPARE(text("Label1"), QStringLiteral("Tintbox3.5"));
-    QVERIFY(text("Label2").startsWith(QStringLiteral("Copyright ")));
+    QVERIFY(text("Label2").startsWith(QStringLiteral("© 2026 ")));
     QCOMPARE(text("Label6"), QStringLiteral(" E-Mail :"));
     QCOMPARE(text("lblMail"), frmVersion::ContactMailAddress());
     QCOMPARE(text("Label7"), QStringLiteral("Website :"));
@@ -295,6 +296,22 @@ void tst_HelpWindows::versionWindowTexts()
     QVERIFY(web.isValid());
     QCOMPARE(web.scheme(), QStringLiteral("https"));
     QVERIFY(web.host().endsWith(QStringLiteral("example.org")));
+}
+
+void tst_HelpWindows::versionWindowTextsFitTheirLabels()
+{
+    // A label clips what is wider than itself; with the fonts installed, no
+    // text of the window may lose its end or run off the window.
+    frmVersion *window = frmVersion::showInstance();
+    const auto labels = window->findChildren<QLabel *>();
+    QCOMPARE(labels.size(), 7);
+    for (const QLabel *label : labels) {
+        const int width = label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(width <= label->width(),
+                 qPrintable(QStringLiteral("%1: %2 px of text in %3 px")
+                                .arg(label->objectName()).arg(width).arg(label->width())));
+        QVERIFY2(label->geometry().right() < window->width(), qPrintable(label->objectName()));
+    }
 }
 
 void tst_HelpWindows::linkClickOpensAddress_data()

@@ -71,17 +71,17 @@ void frmUse::cmdOK_Click()
 
 frmUse *frmUse::showInstance()
 {
-    if (s_instance) {
-        // Already open: brought to the front, its text left as it is.
-        s_instance->show();
-        s_instance->raise();
-        s_instance->activateWindow();
-        return s_instance;
+    if (!s_instance) {
+        s_instance = new frmUse;
+        // Centred on the screen.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        s_instance->move(screen.center() - s_instance->rect().center());
     }
-    s_instance = new frmUse;
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    s_instance->move(screen.center() - s_instance->rect().center());
+    // An open window keeps its text and comes to the front. A new one asks for
+    // the focus too: window managers do not always give it to a tool window.
     s_instance->show();
+    s_instance->raise();
+    s_instance->activateWindow();
     return s_instance;
 }
 

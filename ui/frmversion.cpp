@@ -47,17 +47,14 @@ frmVersion::frmVersion()
     setFixedSize(Twips::rect(0, 0, 6060, 2910).size());
     setFont(Fonts::gothic(9));
 
-    addLabel("Label1", QStringLiteral("Tintbox3.5"), Twips::rect(2356, 120, 1455, 255))
-        ->setFont(Fonts::gothic(11.25));
-    addLabel("Label2", QStringLiteral("Copyright (C) 2026 The Tintbox developers"),
-             Twips::rect(1696, 480, 2775, 255))
-        ->setFont(Fonts::gothic(12));
+    addLabel("Label1", QStringLiteral("Tintbox3.5"), Twips::rect(2356, 120, 1455, 255), 11.25);
+    // Short enough for the label at 12 points.
+    addLabel("Label2", QStringLiteral("© 2026 Tintbox team"), Twips::rect(1696, 480, 2775, 255), 12);
     addLabel("Label6", QStringLiteral(" E-Mail :"), Twips::rect(600, 1080, 735, 255));
     lblMail = addLabel("lblMail", ContactMailAddress(), Twips::rect(1440, 1080, 1935, 255));
     addLabel("Label7", QStringLiteral("Website :"), Twips::rect(480, 1440, 735, 255));
     lblURL = addLabel("lblURL", WebAddress(), Twips::rect(1440, 1440, 4455, 255));
-    addLabel("Label3", QStringLiteral("Enjoy Tintbox !!"), Twips::rect(2063, 1920, 1935, 255))
-        ->setFont(Fonts::gothic(12));
+    addLabel("Label3", QStringLiteral("Enjoy Tintbox !!"), Twips::rect(2063, 1920, 1935, 255), 12);
 
     for (QLabel *link : {lblMail, lblURL}) {
         QPalette blue = link->palette();
@@ -83,13 +80,21 @@ frmVersion::frmVersion()
 
 frmVersion::~frmVersion() = default;
 
-QLabel *frmVersion::addLabel(const char *name, const QString &text, const QRect &twipsRect)
+QLabel *frmVersion::addLabel(const char *name, const QString &text, const QRect &twipsRect,
+                             qreal gothicPoints)
 {
     auto *label = new QLabel(text, this);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (gothicPoints > 0)
+        label->setFont(Fonts::gothic(gothicPoints));
     label->setGeometry(twipsRect);
+    // The stand-in faces run a little wider than the faces the places were laid
+    // out for; a label grows to the right rather than cut off its text.
+    const int textWidth = label->fontMetrics().horizontalAdvance(text);
+    if (textWidth > label->width())
+        label->resize(textWidth, label->height());
     return label;
 }
 
@@ -139,18 +144,17 @@ void frmVersion::cmdOK_Click()
 
 frmVersion *frmVersion::showInstance()
 {
-    if (s_instance) {
-        // Already open: brought to the front, its text left as it is.
-        s_instance->show();
-        s_instance->raise();
-        s_instance->activateWindow();
-        return s_instance;
+    if (!s_instance) {
+        s_instance = new frmVersion;
+        // Shown without an owner, so centred on the screen.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        s_instance->move(screen.center() - s_instance->rect().center());
     }
-    s_instance = new frmVersion;
-    // Shown without an owner, so centred on the screen.
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    s_instance->move(screen.center() - s_instance->rect().center());
+    // An open window keeps its text and comes to the front. A new one asks for
+    // the focus too: window managers do not always give it to a tool window.
     s_instance->show();
+    s_instance->raise();
+    s_instance->activateWindow();
     return s_instance;
 }
 

@@ -42,7 +42,8 @@ protected:
 
 private:
     frmVersion();
-    QLabel *addLabel(const char *name, const QString &text, const QRect &twipsRect);
+    QLabel *addLabel(const char *name, const QString &text, const QRect &twipsRect,
+                     qreal gothicPoints = 0);
     void lblMail_Click();
     void lblURL_Click();
     void cmdOK_Click();
