@@ -69,13 +69,6 @@ void pressSample(const WindowUnderTest &w, int index)
     QTest::mousePress(w.child<ColorBox>(QStringLiteral("lblSColor_%1").arg(index)), Qt::LeftButton);
 }
 
-// A Ctrl shortcut typed where the keyboard focus is, as a user would.
-void ctrlKey(const WindowUnderTest &w, Qt::Key key)
-{
-    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &w.window();
-    QTest::keyClick(target, key, Qt::ControlModifier);
-}
-
 void setColour(const WindowUnderTest &w, int red, int green, int blue)
 {
     w.child<QScrollBar>(QStringLiteral("HScroll1_0"))->setValue(red);
@@ -86,19 +79,6 @@ void setColour(const WindowUnderTest &w, int red, int green, int blue)
 QMenu *openPopup()
 {
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
-}
-
-// Chooses an item of the open pop-up with the mouse.
-bool choose(const WindowUnderTest &w, const char *actionName)
-{
-    QMenu *menu = openPopup();
-    auto *action = w.child<QAction>(QString::fromLatin1(actionName));
-    if (!menu || !action || !menu->actions().contains(action))
-        return false;
-    const QPoint at = menu->actionGeometry(action).center();
-    QTest::mouseMove(menu, at);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, at);
-    return !QApplication::activePopupWidget();
 }
 
 } // namespace
@@ -166,7 +146,7 @@ void tst_LibraryPanel::newUserWalk()
     // When the slot is right-clicked and "Copy(#FFFFFF)" chosen
     QTest::mousePress(swatch(w, 0), Qt::RightButton);
     QCOMPARE(openPopup(), w.child<QMenu>(QStringLiteral("LMenuCopy")));
-    QVERIFY(choose(w, "LMenuCopyHexadecimal"));
+    QVERIFY(w.chooseFromPopup("LMenuCopyHexadecimal"));
 
     // Then the clipboard holds the slot's code and nothing else moved
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#FF6347"));
@@ -223,7 +203,7 @@ void tst_LibraryPanel::addBlackCountsAsFilled()
     QVERIFY(w.start());
 
     // When it is added with Ctrl+A
-    ctrlKey(w, Qt::Key_A);
+    w.ctrlKey(Qt::Key_A);
 
     // Then slot 0 is filled although its hex code is the empty one
     QCOMPARE(w.window().LibraryCount(), 1);
@@ -236,7 +216,7 @@ void tst_LibraryPanel::addBlackCountsAsFilled()
     openPopup()->close();
 
     // and the next add goes to slot 1
-    ctrlKey(w, Qt::Key_A);
+    w.ctrlKey(Qt::Key_A);
     QCOMPARE(w.window().LibraryCount(), 2);
     QCOMPARE(w.libraryBytes(), fileOf({Black, Black}));
 }
@@ -249,7 +229,7 @@ void tst_LibraryPanel::fullLibrary()
     QList<Slot> added;
     for (int i = 0; i < 20; ++i) {
         setColour(w, i, 2 * i, 255 - i);
-        ctrlKey(w, Qt::Key_A);
+        w.ctrlKey(Qt::Key_A);
         added << Slot{HexadecimalCode(i, 2 * i, 255 - i).toLatin1(),
                       PaddedDecimalCode(i, 2 * i, 255 - i).toLatin1()};
     }
@@ -295,7 +275,7 @@ void tst_LibraryPanel::deleteInTheMiddleThenAdd()
     QTest::mousePress(w.child<PressLabel>(QStringLiteral("lblHexadecimal_1")), Qt::RightButton);
     QCOMPARE(w.window().SlotIndex(), 1);
     QVERIFY(w.child<QAction>(QStringLiteral("LMenuDelete"))->isEnabled());
-    QVERIFY(choose(w, "LMenuDelete"));
+    QVERIFY(w.chooseFromPopup("LMenuDelete"));
 
     // Then C moves up and the file follows
     QCOMPARE(w.window().LibraryCount(), 2);
@@ -331,7 +311,7 @@ void tst_LibraryPanel::deleteSlot19OfFullLibrary()
     // When slot 19 is deleted from the pop-up of its decimal code
     QTest::mousePress(w.child<PressLabel>(QStringLiteral("lblDecimal_19")), Qt::RightButton);
     QVERIFY(w.child<QAction>(QStringLiteral("LMenuDelete"))->isEnabled());
-    QVERIFY(choose(w, "LMenuDelete"));
+    QVERIFY(w.chooseFromPopup("LMenuDelete"));
 
     // Then only slot 19 is emptied
     QCOMPARE(w.window().LibraryCount(), 19);
@@ -365,7 +345,7 @@ void tst_LibraryPanel::initialise()
     if (byButton)
         QTest::mouseClick(w.child<QPushButton>(QStringLiteral("cmdInitialize")), Qt::LeftButton);
     else
-        ctrlKey(w, Qt::Key_P);
+        w.ctrlKey(Qt::Key_P);
 
     QCOMPARE(w.window().LibraryCount(), 0);
     QCOMPARE(shown(w), shownOf({}));
@@ -569,29 +549,29 @@ void tst_LibraryPanel::showAndHide()
     checkShown();
 
     // Ctrl+O while shown does nothing
-    ctrlKey(w, Qt::Key_O);
+    w.ctrlKey(Qt::Key_O);
     checkShown();
 
     // Ctrl+Q hides, and again does nothing
-    ctrlKey(w, Qt::Key_Q);
+    w.ctrlKey(Qt::Key_Q);
     checkHidden();
-    ctrlKey(w, Qt::Key_Q);
+    w.ctrlKey(Qt::Key_Q);
     checkHidden();
 
     // Adding and initialising still work while hidden
     pressSample(w, 92);
-    ctrlKey(w, Qt::Key_A);
+    w.ctrlKey(Qt::Key_A);
     QCOMPARE(window.LibraryCount(), 1);
     QCOMPARE(w.libraryBytes(), fileOf({Tomato}));
     QTest::mouseClick(w.child<QPushButton>(QStringLiteral("cmdAddLibrary")), Qt::LeftButton);
     QCOMPARE(w.libraryBytes(), fileOf({Tomato, Tomato}));
-    ctrlKey(w, Qt::Key_P);
+    w.ctrlKey(Qt::Key_P);
     QCOMPARE(window.LibraryCount(), 0);
     QCOMPARE(w.libraryBytes(), WindowUnderTest::emptyLibrary());
     checkHidden();
 
     // Ctrl+O shows it again; the button toggles both ways
-    ctrlKey(w, Qt::Key_O);
+    w.ctrlKey(Qt::Key_O);
     checkShown();
     QTest::mouseClick(toggle, Qt::LeftButton);
     checkHidden();
@@ -610,7 +590,7 @@ void tst_LibraryPanel::saveFailureKeepsSlotsShown()
 
     // When a colour is added
     pressSample(w, 92);
-    ctrlKey(w, Qt::Key_A);
+    w.ctrlKey(Qt::Key_A);
 
     // Then an error names the file, the slot stays shown and the file is untouched
     QCOMPARE(w.messages().size(), 1);
@@ -625,7 +605,7 @@ void tst_LibraryPanel::saveFailureKeepsSlotsShown()
     // When the file is writable again and another colour is added
     QVERIFY(QFile::setPermissions(w.libraryPath(), QFile::ReadOwner | QFile::WriteOwner));
     pressSample(w, 2);
-    ctrlKey(w, Qt::Key_A);
+    w.ctrlKey(Qt::Key_A);
 
     // Then both slots are saved without a further message
     QCOMPARE(w.messages().size(), 1);
@@ -640,7 +620,7 @@ void tst_LibraryPanel::addAfterFailedSaveKeepsWhatIsShown()
     QVERIFY(w.start());
     QVERIFY(QFile::setPermissions(w.libraryPath(), QFile::ReadOwner));
     QTest::mousePress(swatch(w, 0), Qt::RightButton);
-    QVERIFY(choose(w, "LMenuDelete"));
+    QVERIFY(w.chooseFromPopup("LMenuDelete"));
     QCOMPARE(w.messages().size(), 1);
     QCOMPARE(shown(w), shownOf({White}));
     QCOMPARE(w.libraryBytes(), fileOf({Tomato, White}));
@@ -648,7 +628,7 @@ void tst_LibraryPanel::addAfterFailedSaveKeepsWhatIsShown()
     // When the file is writable again and C is added
     QVERIFY(QFile::setPermissions(w.libraryPath(), QFile::ReadOwner | QFile::WriteOwner));
     pressSample(w, 128);
-    ctrlKey(w, Qt::Key_A);
+    w.ctrlKey(Qt::Key_A);
 
     // Then the stale file does not bring A back over B: what was shown is saved
     QCOMPARE(shown(w), shownOf({White, Plum}));
@@ -679,7 +659,7 @@ void tst_LibraryPanel::reloadFailureDuringAdd()
 
     // When B is added
     pressSample(w, 2);
-    ctrlKey(w, Qt::Key_A);
+    w.ctrlKey(Qt::Key_A);
 
     // Then A stays and the save writes both back
     QCOMPARE(w.window().LibraryCount(), 2);

@@ -311,10 +311,10 @@ void tst_Palette::swatchesSitOnTheirGrid()
 
 void tst_Palette::swatchPixelsAreTheirCode_data()
 {
-    QTest::addColumn<qreal>("ratio");
-    QTest::newRow("scale 1") << qreal(1);
-    QTest::newRow("scale 2") << qreal(2);
-    QTest::newRow("scale 1.5") << qreal(1.5);
+    QTest::addColumn<qreal>("ratio");  // 0: a screenshot at the screen's own scale
+    QTest::newRow("screenshot") << qreal(0);
+    QTest::newRow("rendered at scale 2") << qreal(2);
+    QTest::newRow("rendered at scale 1.5") << qreal(1.5);
 }
 
 void tst_Palette::swatchPixelsAreTheirCode()
@@ -327,7 +327,7 @@ void tst_Palette::swatchPixelsAreTheirCode()
         auto *swatch = w.child<ColorBox>(swatchName(sample.index));
         QVERIFY(swatch);
         QImage image;
-        if (ratio == 1) {
+        if (ratio == 0) {
             image = swatch->grab().toImage();
         } else {
             QPixmap pixmap(swatch->size() * ratio);
@@ -336,10 +336,11 @@ void tst_Palette::swatchPixelsAreTheirCode()
             swatch->render(&pixmap);
             image = pixmap.toImage();
         }
-        QCOMPARE(image.size(), swatch->size() * ratio);
+        const qreal scale = image.devicePixelRatio();
+        QCOMPARE(image.size(), swatch->size() * scale);
         const QColor expected = colorOfCode(QString::fromLatin1(sample.code));
         // The middle and both ends of the inside, clear of the border.
-        const int inset = qCeil(2 * ratio);
+        const int inset = qCeil(2 * scale);
         const QPoint probes[] = {image.rect().center(), QPoint(inset, inset),
                                  QPoint(image.width() - 1 - inset, image.height() - 1 - inset)};
         for (const QPoint &p : probes) {

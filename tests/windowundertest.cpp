@@ -1,8 +1,10 @@
 #include "windowundertest.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 
@@ -39,6 +41,24 @@ bool WindowUnderTest::start()
         return false;
     m_window->activateWindow();
     return QTest::qWaitForWindowActive(m_window.get());
+}
+
+void WindowUnderTest::ctrlKey(Qt::Key key) const
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get();
+    QTest::keyClick(target, key, Qt::ControlModifier);
+}
+
+bool WindowUnderTest::chooseFromPopup(const char *actionName) const
+{
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    auto *action = child<QAction>(QString::fromLatin1(actionName));
+    if (!menu || !action || !menu->actions().contains(action))
+        return false;
+    const QPoint at = menu->actionGeometry(action).center();
+    QTest::mouseMove(menu, at);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+    return !QApplication::activePopupWidget();
 }
 
 void WindowUnderTest::typeOver(QLineEdit *field, const QString &keys)

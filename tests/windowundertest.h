@@ -50,6 +50,12 @@ public:
     // Runs inside the message box, before the window goes on.
     void onMessage(std::function<void(const Message &)> hook) { m_hook = std::move(hook); }
 
+    // A Ctrl shortcut typed where the keyboard focus is, as a user would.
+    void ctrlKey(Qt::Key key) const;
+    // Chooses an item of the open pop-up menu with the mouse. False when no
+    // pop-up is open, the item is not in it, or the pop-up stayed open.
+    [[nodiscard]] bool chooseFromPopup(const char *actionName) const;
+
     // Types over the whole text of a field as a user does: Home, Shift+End,
     // then the keys (Backspace when there are none).
     static void typeOver(QLineEdit *field, const QString &keys);

@@ -1,0 +1,336 @@
+// The copy commands on the live window: the texts of the current colour and of a
+// library slot, by menu, button, shortcut and pop-up, and what the clipboard
+// holds besides the text.
+
+#include "fieldedit.h"
+#include "windowundertest.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+enum class Way { Menu, Button, Key };
+
+struct Command
+{
+    const char *action;
+    const char *button;
+    Qt::Key key;
+};
+
+const Command CurrentColourCommands[3] = {
+    {"MenuCopyHexadecimalNotSharp", "cmdCopyHexadecimalNotSharp", Qt::Key_H},
+    {"MenuCopyHexadecimal", "cmdCopyHexadecimal", Qt::Key_T},
+    {"MenuCopyDecimal", "cmdCopyDecimal", Qt::Key_R},
+};
+
+const char *const SlotCommands[3] = {
+    "LMenuCopyHexadecimalNotSharp",
+    "LMenuCopyHexadecimal",
+    "LMenuCopyDecimal",
+};
+
+// Types a colour into the three hexadecimal fields, pair by pair.
+void typeHex(const WindowUnderTest &w, const QString &code)
+{
+    for (int c = 0; c < 3; ++c)
+        WindowUnderTest::typeOver(w.child<FieldEdit>(QStringLiteral("Text2_%1").arg(c)),
+                                  code.mid(2 * c, 2));
+}
+
+void runCurrentColourCommand(const WindowUnderTest &w, int command, Way way)
+{
+    const Command &cmd = CurrentColourCommands[command];
+    switch (way) {
+    case Way::Menu:
+        w.child<QAction>(QString::fromLatin1(cmd.action))->trigger();
+        break;
+    case Way::Button:
+        QTest::mouseClick(w.child<QPushButton>(QString::fromLatin1(cmd.button)), Qt::LeftButton);
+        break;
+    case Way::Key:
+        w.ctrlKey(cmd.key);
+        break;
+    }
+}
+
+// Something no command puts there, so a command that puts nothing shows.
+void clearClipboard()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("nothing copied"));
+}
+
+// The colour the clipboard carries besides its text; invalid when none.
+QColor clipboardColour()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasColor())
+        return QColor();
+    return qvariant_cast<QColor>(data->colorData());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class tst_Copy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void currentColour_data();
+    void currentColour();
+    void handTypedFieldsAreCopiedAsTheyStand_data();
+    void handTypedFieldsAreCopiedAsTheyStand();
+    void slotCopiesFromPopup_data();
+    void slotCopiesFromPopup();
+    void editPopupOverPreview_data();
+    void editPopupOverPreview();
+    void copyingChangesNothing();
+};
+
+void tst_Copy::currentColour_data()
+{
+    QTest::addColumn<QString>("typed");  // empty: black as after start
+    QTest::addColumn<int>("command");
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("text");
+
+    const struct
+    {
+        Way way;
+        const char *name;
+    } ways[] = {{Way::Menu, "menu"}, {Way::Button, "button"}, {Way::Key, "shortcut"}};
+    const char *const texts[3] = {"05A0FF", "#05A0FF", "5,160,255"};
+    for (const auto &way : ways) {
+        for (int command = 0; command < 3; ++command) {
+            QTest::addRow("%s, %s", texts[command], way.name)
+                << "05A0FF" << command << way.way << QString::fromLatin1(texts[command]);
+        }
+    }
+    const char *const black[3] = {"000000", "#000000", "0,0,0"};
+    for (int command = 0; command < 3; ++command) {
+        QTest::addRow("black after start, %s", black[command])
+            << QString() << command << Way::Key << QString::fromLatin1(black[command]);
+    }
+}
+
+void tst_Copy::currentColour()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, command);
+    QFETCH(Way, way);
+    QFETCH(QString, text);
+
+    // Given the colour typed in (or black after start), with the fields as the
+    // sliders wrote them
+    WindowUnderTest w;
+    QVERIFY(w.start());
+    if (!typed.isEmpty())
+        typeHex(w, typed);
+    if (typed == QLatin1String("05A0FF")) {
+        QCOMPARE(w.child<FieldEdit>(QStringLiteral("Text1_0"))->text(), QStringLiteral("5"));
+        QCOMPARE(w.child<QScrollBar>(QStringLiteral("HScroll1_1"))->value(), 160);
+    }
+    clearClipboard();
+
+    // When the command runs
+    runCurrentColourCommand(w, command, way);
+
+    // Then the clipboard holds its text and, with it, the colour
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->text(), text);
+    const QColor expected = typed.isEmpty() ? QColor(0, 0, 0) : QColor(5, 160, 255);
+    QCOMPARE(clipboardColour(), expected);
+    QVERIFY(w.messages().isEmpty());
+}
+
+void tst_Copy::handTypedFieldsAreCopiedAsTheyStand_data()
+{
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<QColor>>("colours");
+
+    const QColor none;
+    QTest::newRow("red hex \"ff\" typed over FF")
+        << "FFA0FF" << "Text2_0" << "ff" << QStringList{"ffA0FF", "#ffA0FF", "255,160,255"}
+        << QList<QColor>{QColor(255, 160, 255), QColor(255, 160, 255), QColor(255, 160, 255)};
+    QTest::newRow("red hex half typed \"f\"")
+        << "05A0FF" << "Text2_0" << "f" << QStringList{"fA0FF", "#fA0FF", "5,160,255"}
+        << QList<QColor>{none, none, QColor(5, 160, 255)};
+    QTest::newRow("blue hex half typed \"0\"")
+        << "05A0FF" << "Text2_2" << "0" << QStringList{"05A00", "#05A00", "5,160,255"}
+        << QList<QColor>{none, none, QColor(5, 160, 255)};
+    QTest::newRow("red decimal \"12a\"")
+        << "0CA0FF" << "Text1_0" << "12a" << QStringList{"0CA0FF", "#0CA0FF", "12a,160,255"}
+        << QList<QColor>{QColor(12, 160, 255), QColor(12, 160, 255), none};
+}
+
+void tst_Copy::handTypedFieldsAreCopiedAsTheyStand()
+{
+    QFETCH(QString, colour);
+    QFETCH(QString, field);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<QColor>, colours);
+
+    // Given a colour, and then a field typed over without changing it
+    WindowUnderTest w;
+    QVERIFY(w.start());
+    typeHex(w, colour);
+    auto *edit = w.child<FieldEdit>(field);
+    QVERIFY(edit);
+    WindowUnderTest::typeOver(edit, keys);
+    QCOMPARE(edit->text(), keys);
+
+    for (int command = 0; command < 3; ++command) {
+        // When each command runs by its shortcut
+        clearClipboard();
+        runCurrentColourCommand(w, command, Way::Key);
+
+        // Then the text is the fields' as they stand, and a colour goes with it
+        // only where the text names one
+        QCOMPARE(QGuiApplication::clipboard()->text(), texts[command]);
+        QCOMPARE(clipboardColour(), colours[command]);
+    }
+    QCOMPARE(edit->text(), keys);
+    QVERIFY(w.messages().isEmpty());
+}
+
+void tst_Copy::slotCopiesFromPopup_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+
+    const QColor sky(5, 160, 255);
+    QTest::newRow("filled, Copy(FFFFFF)") << 0 << 0 << "05A0FF" << sky;
+    QTest::newRow("filled, Copy(#FFFFFF)") << 0 << 1 << "#05A0FF" << sky;
+    QTest::newRow("filled, Copy(255,255,255)") << 0 << 2 << "005,160,255" << sky;
+    QTest::newRow("empty, Copy(FFFFFF)") << 1 << 0 << "000000" << QColor(0, 0, 0);
+    QTest::newRow("empty, Copy(#FFFFFF)") << 1 << 1 << "#000000" << QColor(0, 0, 0);
+    // The empty mark's blanks make it no colour code.
+    QTest::newRow("empty, Copy(255,255,255)") << 1 << 2 << "     0,0,0" << QColor();
+    QTest::newRow("last slot, Copy(#FFFFFF)") << 19 << 1 << "#000000" << QColor(0, 0, 0);
+}
+
+void tst_Copy::slotCopiesFromPopup()
+{
+    QFETCH(int, slot);
+    QFETCH(int, command);
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
+
+    // Given slot 0 filled and the rest empty
+    WindowUnderTest w(WindowUnderTest::library(
+        {WindowUnderTest::line("#05A0FF", "005,160,255")}));
+    QVERIFY(w.start());
+    clearClipboard();
+
+    // When the slot is right-clicked and a copy item chosen
+    QTest::mousePress(w.child<QWidget>(QStringLiteral("lblColor_%1").arg(slot)), Qt::RightButton);
+    QCOMPARE(QApplication::activePopupWidget(), w.child<QMenu>(QStringLiteral("LMenuCopy")));
+    QVERIFY(w.chooseFromPopup(SlotCommands[command]));
+
+    // Then the clipboard holds the slot's caption text
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    QCOMPARE(clipboardColour(), colour);
+    QCOMPARE(w.window().SlotIndex(), slot);
+}
+
+void tst_Copy::editPopupOverPreview_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("left") << Qt::LeftButton << Qt::KeyboardModifiers();
+    QTest::newRow("right") << Qt::RightButton << Qt::KeyboardModifiers();
+    QTest::newRow("middle") << Qt::MiddleButton << Qt::KeyboardModifiers();
+    QTest::newRow("shift right") << Qt::RightButton << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+void tst_Copy::editPopupOverPreview()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    WindowUnderTest w;
+    QVERIFY(w.start());
+    typeHex(w, QStringLiteral("05A0FF"));
+    clearClipboard();
+    auto *preview = w.child<QWidget>(QStringLiteral("Label1"));
+    QVERIFY(preview);
+
+    // When any button is pressed over the preview
+    const QPoint at(40, 30);
+    QTest::mousePress(preview, button, modifiers, at);
+
+    // Then the Edit menu pops up at the pointer
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QCOMPARE(menu, w.child<QMenu>(QStringLiteral("MenuEdit")));
+    QVERIFY(menu->geometry().contains(preview->mapToGlobal(at)));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("nothing copied"));
+
+    // and its items copy
+    QVERIFY(w.chooseFromPopup("MenuCopyHexadecimal"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#05A0FF"));
+}
+
+void tst_Copy::copyingChangesNothing()
+{
+    // Given a colour and a filled slot
+    const QByteArray file = WindowUnderTest::library({WindowUnderTest::line("#05A0FF", "005,160,255")});
+    WindowUnderTest w(file);
+    QVERIFY(w.start());
+    typeHex(w, QStringLiteral("FF6347"));
+    QTest::mousePress(w.child<QWidget>(QStringLiteral("lblDecimal_0")), Qt::LeftButton);
+    QCOMPARE(w.window().SlotIndex(), 0);
+
+    QList<QSignalSpy *> spies;
+    for (int c = 0; c < 3; ++c) {
+        spies << new QSignalSpy(w.child<FieldEdit>(QStringLiteral("Text1_%1").arg(c)),
+                                &QLineEdit::textChanged)
+              << new QSignalSpy(w.child<FieldEdit>(QStringLiteral("Text2_%1").arg(c)),
+                                &QLineEdit::textChanged)
+              << new QSignalSpy(w.child<QScrollBar>(QStringLiteral("HScroll1_%1").arg(c)),
+                                &QScrollBar::valueChanged);
+    }
+
+    // When all six copies run
+    QStringList copied;
+    for (int command = 0; command < 3; ++command) {
+        runCurrentColourCommand(w, command, Way::Key);
+        copied << QGuiApplication::clipboard()->text();
+    }
+    for (const char *slotCommand : SlotCommands) {
+        QTest::mousePress(w.child<QWidget>(QStringLiteral("lblHexadecimal_0")), Qt::RightButton);
+        QVERIFY(w.chooseFromPopup(slotCommand));
+        copied << QGuiApplication::clipboard()->text();
+    }
+
+    // Then each copied, and no field, slider, slot or file changed, and nothing
+    // was said
+    QCOMPARE(copied, (QStringList{"FF6347", "#FF6347", "255,99,71", "05A0FF", "#05A0FF",
+                                  "005,160,255"}));
+    for (QSignalSpy *spy : std::as_const(spies))
+        QCOMPARE(spy->count(), 0);
+    qDeleteAll(spies);
+    QCOMPARE(w.window().SlotIndex(), 0);
+    QCOMPARE(w.window().LibraryCount(), 1);
+    QCOMPARE(w.libraryBytes(), file);
+    QVERIFY(w.messages().isEmpty());
+}
+
+QTEST_MAIN(tst_Copy)
+#include "tst_copy.moc"
