@@ -12,9 +12,10 @@
 
 QPointer<frmUse> frmUse::s_instance;
 
-// A tool window: X11 window managers and panels give such a window a title bar
-// with a close box but no taskbar button of its own. Without minimise and
-// maximise hints and with a fixed size it keeps a fixed dialog border.
+// A tool window: on X11 Qt marks it as a utility window, transient for the
+// program's window group, which desktop panels list without a taskbar button
+// of its own; it keeps its title bar and close box. Without minimise and
+// maximise hints and with a fixed size it has a fixed dialog border.
 frmUse::frmUse()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
@@ -24,6 +25,8 @@ frmUse::frmUse()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("How to use"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tintbox-32.png")));
+    // The size is that of the client area, so the button at the bottom stays
+    // whole under any title bar.
     setFixedSize(Twips::rect(0, 0, 5100, 4290).size());
 
     setAutoFillBackground(true);

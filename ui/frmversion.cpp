@@ -44,6 +44,7 @@ frmVersion::frmVersion()
     setModal(false);
     setWindowTitle(QStringLiteral("Version"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tintbox-32.png")));
+    // The size is that of the client area, as for the how-to-use window.
     setFixedSize(Twips::rect(0, 0, 6060, 2910).size());
     setFont(Fonts::gothic(9));
 
