@@ -160,6 +160,7 @@ private slots:
     void sliderShowsColour();
     void sliderDraggedShowsEveryMove();
     void sameSliderValueRunsNothing();
+    void rewriteOfSameTextResetsEditing();
     void decimalField_data();
     void decimalField();
     void decimalWorkedCascade();
@@ -453,6 +454,33 @@ void EditorTest::sameSliderValueRunsNothing()
     for (const auto &spy : spies)
         QCOMPARE(spy->count(), 0);
     QCOMPARE(readoutTexts(), (QStringList{"010", "020", "030"}));
+}
+
+void EditorTest::rewriteOfSameTextResetsEditing()
+{
+    // Given green edited by hand back to the text it had (so it has undo
+    // history) and left, and the blue hexadecimal field focused with its pair
+    // selected.
+    setColour({0, 12, 0});
+    focusByClick(m_decimal[1]);
+    QTest::keyClick(m_decimal[1], Qt::Key_End);
+    QTest::keyClick(m_decimal[1], Qt::Key_A);
+    QTest::keyClick(m_decimal[1], Qt::Key_Backspace);
+    QCOMPARE(m_decimal[1]->text(), QStringLiteral("12"));
+    QVERIFY(m_decimal[1]->isUndoAvailable());
+    focusByClick(m_hex[2]);
+    QVERIFY(m_hex[2]->hasSelectedText());
+
+    // When red moves, ShowColor writes both fields with the texts they hold.
+    m_slider[0]->setValue(1);
+
+    // Then both are left as a write of their text leaves a line edit.
+    QCOMPARE(m_decimal[1]->text(), QStringLiteral("12"));
+    QVERIFY(!m_decimal[1]->isUndoAvailable());
+    QCOMPARE(m_decimal[1]->cursorPosition(), 2);
+    QCOMPARE(m_hex[2]->text(), QStringLiteral("00"));
+    QVERIFY(!m_hex[2]->hasSelectedText());
+    QCOMPARE(m_hex[2]->cursorPosition(), 2);
 }
 
 void EditorTest::decimalField_data()

@@ -7,6 +7,14 @@ FieldEdit::FieldEdit(QWidget *parent)
 {
 }
 
+void FieldEdit::writeText(const QString &text)
+{
+    if (text == QLineEdit::text() && cursorPosition() == text.size() && !hasSelectedText()
+        && !isUndoAvailable() && !isRedoAvailable() && !isModified() && !hasFocus())
+        return;
+    setText(text);
+}
+
 void FieldEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);

@@ -14,6 +14,13 @@ public:
     explicit FieldEdit(QWidget *parent = nullptr);
     Q_DISABLE_COPY(FieldEdit)
 
+    // Writes the text as setText() does, but returns at once where setText()
+    // would leave everything as it is: the same text, the cursor at its end,
+    // nothing selected, no undo history, not modified and no keyboard focus.
+    // Every move of a dragged thumb rewrites all six fields, and most of them
+    // already hold their text.
+    void writeText(const QString &text);
+
 signals:
     void gotFocus();
 

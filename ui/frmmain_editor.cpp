@@ -37,17 +37,17 @@ void frmMain::ShowColor()
 
     Label1->setBackColor(ColorValue(red, green, blue));
 
-    Text1[0]->setText(ChannelText(red));
-    Text1[1]->setText(ChannelText(green));
-    Text1[2]->setText(ChannelText(blue));
+    Text1[0]->writeText(ChannelText(red));
+    Text1[1]->writeText(ChannelText(green));
+    Text1[2]->writeText(ChannelText(blue));
 
     ChannelReadouts[0]->setText(ChannelText(red));
     ChannelReadouts[1]->setText(ChannelText(green));
     ChannelReadouts[2]->setText(ChannelText(blue));
 
-    Text2[0]->setText(HexadecimalPair(red));
-    Text2[1]->setText(HexadecimalPair(green));
-    Text2[2]->setText(HexadecimalPair(blue));
+    Text2[0]->writeText(HexadecimalPair(red));
+    Text2[1]->writeText(HexadecimalPair(green));
+    Text2[2]->writeText(HexadecimalPair(blue));
 }
 
 void frmMain::Timer1_Timer()
