@@ -30,7 +30,8 @@
 // QtCore's hook that sees every signal emission begin and end, the one behind
 // QtTest's -vs option. It is the only way to watch how deep the change handlers
 // nest: a slot connected here runs after the window's own handlers, never
-// around them. Declared as QtCore exports it.
+// around them. QtCore exports it without a public header, so it is declared
+// here as QtCore declares it.
 struct QSignalSpyCallbackSet
 {
     using BeginCallback = void (*)(QObject *caller, int signalIndex, void **argv);
@@ -65,6 +66,7 @@ char *toString(const QList<Rgb> &path)
     for (const Rgb &rgb : path) {
         char *one = toString(rgb);
         text += one;
+        text += ' ';
         delete[] one;
     }
     return qstrdup(text);
@@ -913,6 +915,8 @@ void EditorTest::randomEditsComeToRest()
 
     QRandomGenerator random(20240917);
     int sliderSteps = 0;
+    int movedSteps = 0;
+    int deepest = 0;
     for (int step = 0; step < 4000; ++step) {
         depth.reset();
         bool sliderDriven = false;
@@ -972,6 +976,7 @@ void EditorTest::randomEditsComeToRest()
         const QByteArray where = QStringLiteral("step %1: %2").arg(step).arg(what).toUtf8();
 
         QVERIFY2(depth.depth() == 0, where);
+        deepest = std::max(deepest, depth.maxDepth());
         QVERIFY2(depth.maxDepth() < 50, where + " nested " + QByteArray::number(depth.maxDepth()));
         for (int c = 0; c < 3; ++c) {
             QVERIFY2(m_slider[c]->value() >= 0 && m_slider[c]->value() <= 255, where);
@@ -988,6 +993,7 @@ void EditorTest::randomEditsComeToRest()
             const bool moved = depth.maxDepth() > 0;
             // A move runs ShowColor, which leaves every control in standard form.
             if (moved) {
+                ++movedSteps;
                 verifyShowsSliders();
                 if (QTest::currentTestFailed())
                     QFAIL(where);
@@ -995,6 +1001,10 @@ void EditorTest::randomEditsComeToRest()
         }
     }
     QVERIFY(sliderSteps > 1000);
+    QVERIFY(movedSteps > 1000);
+    // The hook saw the cascades nest: a move rewrites fields inside the slider's
+    // change, and some of those rewrites move sliders again.
+    QVERIFY(deepest >= 3);
     // The walk went through the refusals as well.
     QVERIFY(!m_messages.isEmpty());
     for (const Message &message : std::as_const(m_messages))
