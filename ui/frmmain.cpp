@@ -120,6 +120,10 @@ void frmMain::createControls()
                               rect(2760, 120 + 360 * c, 495, 255));
         readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         readout->setFont(gothic12);
+        // Plain text and a name of its own keep every rewrite cheap: without a
+        // name a label looks one up from its text for the accessibility event.
+        readout->setTextFormat(Qt::PlainText);
+        readout->setAccessibleName(QStringLiteral("%1 readout").arg(capitalised(ChannelNames[c])));
         QPalette palette = readout->palette();
         palette.setColor(QPalette::Window, readoutColors[c]);
         readout->setPalette(palette);
