@@ -1,14 +1,13 @@
 #include "frmuse.h"
 
 #include "fonts.h"
+#include "singlewindow.h"
 #include "twips.h"
 #include "usagetext.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 QPointer<frmUse> frmUse::s_instance;
 
@@ -74,23 +73,12 @@ void frmUse::cmdOK_Click()
 
 frmUse *frmUse::showInstance()
 {
-    if (!s_instance) {
-        s_instance = new frmUse;
-        // Centred on the screen.
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        s_instance->move(screen.center() - s_instance->rect().center());
-    }
-    // An open window keeps its text and comes to the front. A new one asks for
-    // the focus too: window managers do not always give it to a tool window.
-    s_instance->show();
-    s_instance->raise();
-    s_instance->activateWindow();
-    return s_instance;
+    return SingleWindow::show(s_instance, [] { return new frmUse; });
 }
 
 void frmUse::closeInstance()
 {
-    delete s_instance.data();
+    SingleWindow::close(s_instance);
 }
 
 frmUse *frmUse::instance()

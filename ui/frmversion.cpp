@@ -1,16 +1,15 @@
 #include "frmversion.h"
 
 #include "fonts.h"
+#include "singlewindow.h"
 #include "twips.h"
 
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -145,23 +144,12 @@ void frmVersion::cmdOK_Click()
 
 frmVersion *frmVersion::showInstance()
 {
-    if (!s_instance) {
-        s_instance = new frmVersion;
-        // Shown without an owner, so centred on the screen.
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        s_instance->move(screen.center() - s_instance->rect().center());
-    }
-    // An open window keeps its text and comes to the front. A new one asks for
-    // the focus too: window managers do not always give it to a tool window.
-    s_instance->show();
-    s_instance->raise();
-    s_instance->activateWindow();
-    return s_instance;
+    return SingleWindow::show(s_instance, [] { return new frmVersion; });
 }
 
 void frmVersion::closeInstance()
 {
-    delete s_instance.data();
+    SingleWindow::close(s_instance);
 }
 
 frmVersion *frmVersion::instance()
