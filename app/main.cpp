@@ -1,3 +1,4 @@
+#include "fonts.h"
 #include "frmmain.h"
 
 #include <QApplication>
@@ -5,11 +6,18 @@
 
 int main(int argc, char *argv[])
 {
+    // The menu bar belongs to the window, whose size is fixed. Asking the
+    // desktop for a global menu would also cost a blocking D-Bus round trip.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tintbox"));
     QApplication::setApplicationVersion(QStringLiteral(TINTBOX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("tintbox"));
 
+    // Menus, tooltips and message boxes use the window's font. A text field
+    // lays its text out once in the application font before it takes its own;
+    // with this one no further face is loaded for that.
+    QApplication::setFont(Fonts::windowFont());
     frmMain window;
     if (!window.StartUp())
         return 1;

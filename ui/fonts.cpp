@@ -19,15 +19,27 @@ QString firstInstalled(const QStringList &candidates)
     return candidates.first();
 }
 
+// Every face is hinted by its own instructions. The automatic hinter would
+// first survey each face it meets, which for the Japanese face means its whole
+// character map and a few hundred glyphs read at start (and kept in memory).
+// The captions are Latin, digits and a full-width sign: they need no shaping,
+// so no shaping tables are read either; kerning stays.
+QFont face(const QString &family, qreal pointSize)
+{
+    QFont font(family);
+    font.setPointSizeF(pointSize);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 } // namespace
 
 QFont windowFont()
 {
     static const QString family = firstInstalled(
         {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
-    QFont font(family);
-    font.setPointSizeF(8.25);
-    return font;
+    return face(family, 8.25);
 }
 
 QFont gothic(qreal pointSize)
@@ -36,9 +48,7 @@ QFont gothic(qreal pointSize)
         {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
          QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
          QStringLiteral("Noto Sans CJK JP")});
-    QFont font(family);
-    font.setPointSizeF(pointSize);
-    return font;
+    return face(family, pointSize);
 }
 
 QFont fieldFont()
@@ -46,12 +56,9 @@ QFont fieldFont()
     static const QString family = firstInstalled(
         {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
          QStringLiteral("Tinos")});
-    QFont font(family);
-    font.setPointSizeF(15.75);
     // The fields hold a few Latin digits; skipping the full shaper keeps every
     // rewrite of a field cheap while a slider is dragged.
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
+    return face(family, 15.75);
 }
 
 } // namespace Fonts
