@@ -1,0 +1,140 @@
+# Shared by the end-to-end tests: a private X server, the real program started
+# in a fresh folder, real key events and the real clipboard.
+#
+# A test script sources this file with the program as its first argument. It
+# exits 77 (skipped) when the X tools are missing; the README's test command
+# installs them.
+set -euo pipefail
+
+tintbox=${1:?usage: $0 PATH_TO_TINTBOX}
+for tool in Xvfb xdotool xclip xprop; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+
+cleanup() {
+    if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+        kill -KILL "$app_pid" 2>/dev/null || true
+    fi
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$work/app.log" ]; then
+        echo "--- program output" >&2
+        cat "$work/app.log" >&2
+    fi
+    if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+        echo "--- Xvfb ended" >&2
+        cat "$work/xvfb.log" >&2
+    fi
+    exit 1
+}
+
+# An X server of its own, so tests can run side by side. The display number is
+# drawn at random from a wide range: taking the lowest free one could catch a
+# number whose previous server is still removing its socket. Without -noreset
+# the server would reset when a program that was its last client ends, and the
+# next program could not connect.
+start_x() {
+    local number _
+    for _ in $(seq 20); do
+        number=$((RANDOM % 900 + 100))
+        [ -e "/tmp/.X$number-lock" ] && continue
+        : >"$work/display"
+        Xvfb ":$number" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+            3>"$work/display" 2>"$work/xvfb.log" &
+        xvfb_pid=$!
+        for _ in $(seq 200); do
+            [ -s "$work/display" ] && break
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        [ -s "$work/display" ] && break
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
+    done
+    [ -n "$xvfb_pid" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$number"
+    export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+    unset DBUS_SESSION_BUS_ADDRESS QT_ACCESSIBILITY
+}
+
+# A fresh folder with the library file given as text with \r\n line ends;
+# "none" leaves the folder without one.
+make_folder() {
+    folder=$(mktemp -d "$work/run.XXXXXX")
+    if [ "$1" != none ]; then
+        printf '%b' "$1" >"$folder/color.lib"
+    fi
+}
+
+# The library line of one slot, with its CR LF.
+slot_line() {
+    printf '"%s",     "%s"\\r\\n' "$1" "$2"
+}
+
+empty_lines() {
+    local n
+    for n in $(seq "$1"); do slot_line "#000000" "     0,0,0"; done
+}
+
+start_program() {
+    (cd "$folder" && exec "$tintbox") >"$work/app.log" 2>&1 &
+    app_pid=$!
+}
+
+# The id of the program's first visible window with the given title.
+wait_window() {
+    local title=$1 id="" _
+    for _ in $(seq 300); do
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended before it showed \"$title\""
+        id=$(xdotool search --onlyvisible --pid "$app_pid" --name "^${title}\$" 2>/dev/null | head -n1 || true)
+        [ -n "$id" ] && break
+        sleep 0.05
+    done
+    [ -n "$id" ] || fail "no visible window \"$title\""
+    echo "$id"
+}
+
+# Gives a window the keyboard focus; without a window manager nothing else does.
+focus_window() {
+    xdotool windowfocus --sync "$1"
+}
+
+# Waits until the clipboard holds the expected text.
+expect_clipboard() {
+    local expected=$1 what=$2 got="" _
+    for _ in $(seq 100); do
+        got=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$got" = "$expected" ] && return 0
+        sleep 0.05
+    done
+    fail "$what: clipboard holds \"$got\", expected \"$expected\""
+}
+
+# Waits for the program to end and sets exit_status.
+wait_exit() {
+    local _
+    for _ in $(seq 200); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end"
+    exit_status=0
+    wait "$app_pid" || exit_status=$?
+    app_pid=""
+}
