@@ -125,7 +125,10 @@ std::optional<LibraryError> Library::SaveLibrary() const
         return LibraryError{0, QStringLiteral("the file is write-protected")};
 
     QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a full disk or a file-size limit fails write() itself:
+    // a buffered write that fails only when commit() flushes it goes unnoticed
+    // there (Qt 6.4), and an empty file would replace the library.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return LibraryError{0, file.errorString()};
     const QByteArray content = fileContent();
     if (file.write(content) != content.size()) {
