@@ -4,8 +4,14 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+    // Under a file-size limit a save past the limit would otherwise
+    // kill the program with SIGXFSZ; ignored, the write fails with EFBIG and
+    // the failure is reported like a full disk, with the slots kept.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The menu bar belongs to the window, whose size is fixed. Asking the
     // desktop for a global menu would also cost a blocking D-Bus round trip.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
