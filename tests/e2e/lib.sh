@@ -6,7 +6,7 @@
 # installs them.
 set -euo pipefail
 
-tintbox=${1:?usage: $0 PATH_TO_TINTBOX}
+tintbox=$(realpath "${1:?usage: $0 PATH_TO_TINTBOX}")
 for tool in Xvfb xdotool xclip xprop; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
@@ -21,6 +21,11 @@ app_pid=""
 cleanup() {
     if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
         kill -KILL "$app_pid" 2>/dev/null || true
+        wait "$app_pid" 2>/dev/null || true
+    fi
+    # A test's own clean-up, once its program has ended.
+    if declare -F test_cleanup >/dev/null; then
+        test_cleanup || true
     fi
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
@@ -108,6 +113,21 @@ wait_window() {
     done
     [ -n "$id" ] || fail "no visible window \"$title\""
     echo "$id"
+}
+
+# The id of the program's visible message box.
+wait_message_box() {
+    local id _
+    for _ in $(seq 200); do
+        for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
+            case $(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) in
+            *_NET_WM_WINDOW_TYPE_DIALOG*) echo "$id"; return 0 ;;
+            esac
+        done
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended instead of showing a message"
+        sleep 0.05
+    done
+    fail "no message box"
 }
 
 # Gives a window the keyboard focus; without a window manager nothing else does.

@@ -1,0 +1,71 @@
+#!/bin/bash
+# Kills the program with SIGKILL at random moments while it saves its library
+# again and again, and checks after every kill that "color.lib" is whole.
+#
+#   tests/fault/kill_while_saving.sh TINTBOX LIBRARYCHECK [KILLS]   (default 200)
+#
+# Every start types the colour #FF8000 and then presses, as real key events,
+# Ctrl+P (initialise, save) and blocks of five Ctrl+A (add, save) and one
+# Ctrl+P. The file can then only ever hold N slots of #FF8000 and 20 - N empty
+# ones, N from 0 to 5: a torn or half-written save would show as any other
+# content. After each
+# kill the file must be exactly one of those, and the library reader must
+# accept it with the same count. The kills that caught the program writing a
+# new library are counted.
+. "$(dirname "$0")/../e2e/lib.sh"
+librarycheck=$(realpath "${2:?usage: $0 TINTBOX LIBRARYCHECK [KILLS]}")
+kills=${3:-200}
+
+# The valid files, by count of filled slots.
+for n in $(seq 0 5); do
+    printf '%b' "$(for i in $(seq 0 19); do
+        if [ "$i" -lt "$n" ]; then slot_line "#FF8000" "255,128,000"; else slot_line "#000000" "     0,0,0"; fi
+    done)" >"$work/state.$n"
+done
+
+keys=(ctrl+p)
+for _ in $(seq 12); do keys+=(ctrl+a ctrl+a ctrl+a ctrl+a ctrl+a ctrl+p); done
+
+start_x
+make_folder "$(empty_lines 20)"
+in_save=0
+counts=""
+for kill_number in $(seq "$kills"); do
+    start_program
+    window=$(wait_window Tintbox)
+    focus_window "$window"
+    xdotool key f f Tab 8 0
+    xdotool key --delay 1 "${keys[@]}" &
+    keys_pid=$!
+    sleep "0.$(printf '%03d' $((RANDOM % 250)))"
+    # Stopped first, the program can be caught in the act: a file of its folder
+    # other than color.lib itself open is the new library being written.
+    kill -STOP "$app_pid"
+    if find "/proc/$app_pid/fd" -lname "$folder/*" ! -lname "$folder/color.lib" 2>/dev/null | grep -q .; then
+        in_save=$((in_save + 1))
+    fi
+    kill -KILL "$app_pid"
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=""
+    # The key sender runs to its end: stopped between a key press and its
+    # release, it would leave Ctrl held down for the next start.
+    wait "$keys_pid" || fail "xdotool failed"
+
+    state=""
+    for n in $(seq 0 5); do
+        if cmp -s "$work/state.$n" "$folder/color.lib"; then state=$n; break; fi
+    done
+    if [ -z "$state" ]; then
+        od -c "$folder/color.lib" | head -20 >&2
+        fail "kill $kill_number left a color.lib that is no library the program wrote"
+    fi
+    count=$("$librarycheck" "$folder/color.lib") || fail "kill $kill_number: the reader refuses color.lib"
+    [ "$count" -eq "$state" ] || fail "kill $kill_number: the reader counts $count slots, the file holds $state"
+    counts+=" $state"
+
+    # A save's temporary file that outlived the kill is no concern of the
+    # next start; clear it all the same.
+    find "$folder" -maxdepth 1 -name 'color.lib?*' -delete
+done
+echo "slots after each kill:$counts"
+echo "PASS: $kills kills, color.lib whole after every one; $in_save of them fell while a new library was being written"
