@@ -2,6 +2,7 @@
 // library slot, by menu, button, shortcut and pop-up, and what the clipboard
 // holds besides the text.
 
+#include "editorspies.h"
 #include "fieldedit.h"
 #include "windowundertest.h"
 
@@ -297,15 +298,7 @@ void tst_Copy::copyingChangesNothing()
     QTest::mousePress(w.child<QWidget>(QStringLiteral("lblDecimal_0")), Qt::LeftButton);
     QCOMPARE(w.window().SlotIndex(), 0);
 
-    QList<QSignalSpy *> spies;
-    for (int c = 0; c < 3; ++c) {
-        spies << new QSignalSpy(w.child<FieldEdit>(QStringLiteral("Text1_%1").arg(c)),
-                                &QLineEdit::textChanged)
-              << new QSignalSpy(w.child<FieldEdit>(QStringLiteral("Text2_%1").arg(c)),
-                                &QLineEdit::textChanged)
-              << new QSignalSpy(w.child<QScrollBar>(QStringLiteral("HScroll1_%1").arg(c)),
-                                &QScrollBar::valueChanged);
-    }
+    const EditorSpies editorSpies(w.window());
 
     // When all six copies run
     QStringList copied;
@@ -323,9 +316,7 @@ void tst_Copy::copyingChangesNothing()
     // was said
     QCOMPARE(copied, (QStringList{"FF6347", "#FF6347", "255,99,71", "05A0FF", "#05A0FF",
                                   "005,160,255"}));
-    for (QSignalSpy *spy : std::as_const(spies))
-        QCOMPARE(spy->count(), 0);
-    qDeleteAll(spies);
+    QCOMPARE(editorSpies.changed(), QString());
     QCOMPARE(w.window().SlotIndex(), 0);
     QCOMPARE(w.window().LibraryCount(), 1);
     QCOMPARE(w.libraryBytes(), file);

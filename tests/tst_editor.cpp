@@ -4,6 +4,7 @@
 
 #include "colorbox.h"
 #include "colorcodes.h"
+#include "editorspies.h"
 #include "fieldedit.h"
 #include "frmmain.h"
 #include "frmversion.h"
@@ -442,19 +443,13 @@ void EditorTest::sameSliderValueRunsNothing()
     // Given a colour whose readouts have been padded.
     setColour({10, 20, 30});
     QTRY_COMPARE(readoutTexts(), (QStringList{"010", "020", "030"}));
-    QList<std::shared_ptr<QSignalSpy>> spies;
-    for (int c = 0; c < 3; ++c) {
-        spies << std::make_shared<QSignalSpy>(m_slider[c], &QScrollBar::valueChanged)
-              << std::make_shared<QSignalSpy>(m_decimal[c], &QLineEdit::textChanged)
-              << std::make_shared<QSignalSpy>(m_hex[c], &QLineEdit::textChanged);
-    }
+    const EditorSpies editorSpies(*m_window);
 
     // When each slider is set to the value it holds.
     setColour({10, 20, 30});
 
     // Then nothing ran: no signal, and the readouts were not rewritten.
-    for (const auto &spy : spies)
-        QCOMPARE(spy->count(), 0);
+    QCOMPARE(editorSpies.changed(), QString());
     QCOMPARE(readoutTexts(), (QStringList{"010", "020", "030"}));
 }
 

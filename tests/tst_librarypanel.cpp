@@ -3,6 +3,7 @@
 
 #include "colorbox.h"
 #include "colorcodes.h"
+#include "editorspies.h"
 #include "fieldedit.h"
 #include "presslabel.h"
 #include "windowundertest.h"
@@ -422,22 +423,12 @@ void tst_LibraryPanel::leftPressOnCodeLabelOnlySetsSlotIndex()
     WindowUnderTest w(file);
     QVERIFY(w.start());
     setColour(w, 1, 2, 3);
-    QList<QSignalSpy *> spies;
-    for (int c = 0; c < 3; ++c) {
-        spies << new QSignalSpy(w.child<FieldEdit>(QStringLiteral("Text1_%1").arg(c)),
-                                &QLineEdit::textChanged)
-              << new QSignalSpy(w.child<FieldEdit>(QStringLiteral("Text2_%1").arg(c)),
-                                &QLineEdit::textChanged)
-              << new QSignalSpy(w.child<QScrollBar>(QStringLiteral("HScroll1_%1").arg(c)),
-                                &QScrollBar::valueChanged);
-    }
+    const EditorSpies editorSpies(w.window());
 
     QTest::mouseClick(w.child<PressLabel>(label), Qt::LeftButton);
 
     QCOMPARE(w.window().SlotIndex(), slot);
-    for (QSignalSpy *spy : std::as_const(spies))
-        QCOMPARE(spy->count(), 0);
-    qDeleteAll(spies);
+    QCOMPARE(editorSpies.changed(), QString());
     QVERIFY(!QApplication::activePopupWidget());
     QCOMPARE(shown(w), shownOf({Tomato}));
     QCOMPARE(w.libraryBytes(), file);

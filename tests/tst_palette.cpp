@@ -3,6 +3,7 @@
 
 #include "colorbox.h"
 #include "colorcodes.h"
+#include "editorspies.h"
 #include "fieldedit.h"
 #include "samplepalette.h"
 #include "windowundertest.h"
@@ -214,21 +215,14 @@ void tst_Palette::pressOnCurrentColourChangesNothing()
     QTest::mouseClick(tomato, Qt::LeftButton);
     QCOMPARE(editor.hexTexts(), (QStringList{"FF", "63", "47"}));
 
-    QList<QSignalSpy *> spies;
-    for (int c = 0; c < 3; ++c) {
-        spies << new QSignalSpy(editor.hex[c], &QLineEdit::textChanged)
-              << new QSignalSpy(editor.decimal[c], &QLineEdit::textChanged)
-              << new QSignalSpy(editor.slider[c], &QScrollBar::valueChanged);
-    }
+    const EditorSpies editorSpies(w.window());
 
     // When it is pressed again, with each button
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
         QTest::mouseClick(tomato, button);
 
     // Then no field, slider or the preview changed
-    for (QSignalSpy *spy : std::as_const(spies))
-        QCOMPARE(spy->count(), 0);
-    qDeleteAll(spies);
+    QCOMPARE(editorSpies.changed(), QString());
     QCOMPARE(editor.preview->backColor(), ColorValue(255, 99, 71));
     QCOMPARE(editor.decimalTexts(), (QStringList{"255", "99", "71"}));
 }
