@@ -415,7 +415,7 @@ bool frmMain::StartUp()
     return true;
 }
 
-void frmMain::setClientWidth(int outerTwips)
+void frmMain::setOuterWidth(int outerTwips)
 {
     m_outerWidthTwips = outerTwips;
     m_client->setFixedWidth(Twips::toPixels(outerTwips - BorderWidths));

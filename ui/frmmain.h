@@ -65,7 +65,7 @@ private:
     void createMenus();
     void connectHandlers();
     void setFocusOrder();
-    void setClientWidth(int outerTwips);
+    void setOuterWidth(int outerTwips);
     void showMessage(MessageKind kind, const QString &text);
     void endProgram();
     void Form_Unload();

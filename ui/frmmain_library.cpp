@@ -100,7 +100,7 @@ void frmMain::MenuLookLibrary_Click()
         MenuCloseLibrary->setEnabled(false);
         MenuLookLibrary->setEnabled(true);
         m_libraryState = 1;
-        setClientWidth(5995);
+        setOuterWidth(5995);
     } else {
         cmdLookLibrary->setText(QStringLiteral("<<"));
         cmdLookLibrary->setToolTip(QStringLiteral("Close Library"));
@@ -108,7 +108,7 @@ void frmMain::MenuLookLibrary_Click()
         MenuCloseLibrary->setEnabled(true);
         MenuLookLibrary->setEnabled(false);
         m_libraryState = 0;
-        setClientWidth(11085);
+        setOuterWidth(11085);
     }
 }
 
