@@ -147,6 +147,21 @@ private:
     int m_max = 0;
 };
 
+// Key events for the typing tables: characters typed, and one key pressed.
+QTestEventList typed(const char *keys)
+{
+    QTestEventList events;
+    events.addKeyClicks(QString::fromLatin1(keys));
+    return events;
+}
+
+QTestEventList pressed(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTestEventList events;
+    events.addKeyClick(key, modifiers);
+    return events;
+}
+
 } // namespace
 
 class EditorTest : public QObject
@@ -491,15 +506,8 @@ void EditorTest::decimalField_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("messages");
 
-    auto typed = [](const char *keys) {
-        QTestEventList events;
-        events.addKeyClicks(QString::fromLatin1(keys));
-        return events;
-    };
-    QTestEventList paste;
-    paste.addKeyClick(Qt::Key_Insert, Qt::ShiftModifier);
-    QTestEventList erase;
-    erase.addKeyClick(Qt::Key_Backspace);
+    const QTestEventList paste = pressed(Qt::Key_Insert, Qt::ShiftModifier);
+    const QTestEventList erase = pressed(Qt::Key_Backspace);
 
     QTest::newRow("255") << 0 << QString() << typed("255") << 255 << "255" << 0;
     // Typing passes through 2 and 25, so the refused value leaves a changed channel.
@@ -591,13 +599,7 @@ void EditorTest::hexField_data()
     QTest::addColumn<Rgb>("end");
     QTest::addColumn<QString>("text");
 
-    auto typed = [](const char *keys) {
-        QTestEventList events;
-        events.addKeyClicks(QString::fromLatin1(keys));
-        return events;
-    };
-    QTestEventList erase;
-    erase.addKeyClick(Qt::Key_Backspace);
+    const QTestEventList erase = pressed(Qt::Key_Backspace);
 
     QTest::newRow("ff kept when red was 255") << Rgb{255, 0, 0} << 0 << typed("ff")
                                               << Rgb{255, 0, 0} << "ff";
