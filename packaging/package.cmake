@@ -17,10 +17,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tintbox developers <tintbox@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The first line of the package description is the summary above.
+# The first line of the package description is the summary above. The decimal
+# form is shown by an example: lintian takes a comma before a letter, as in
+# "R,G,B", for a typing slip.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tintbox is a small colour picker for web work: choose a colour from 129 named
 swatches, three RGB sliders, or typed decimal and hexadecimal values, and copy
-it as RRGGBB, #RRGGBB or R,G,B. Twenty favourites live in a library panel.")
+it as RRGGBB, #RRGGBB or decimal values such as 255,99,71. Twenty favourites
+live in a library panel.")
 # The libraries come from dpkg-shlibdeps. The window needs a platform plugin,
 # which the Qt libraries only recommend; the fonts stand in for the faces the
 # window is laid out for.
