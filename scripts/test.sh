@@ -1,16 +1,19 @@
 #!/bin/sh
 # Sets up and builds Tintbox, then runs every test. The end-to-end tests drive
 # the real program on a private X server: Xvfb, xdotool, xclip and xprop. The
-# desktop entry and the AppStream metadata are checked by their validators.
+# desktop entry and the AppStream metadata are checked by their validators, and
+# the Debian package, made by cpack (dpkg-dev, file), by lintian.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh" xvfb xdotool xclip x11-utils desktop-file-utils appstream
+"$root/scripts/setup.sh" xvfb xdotool xclip x11-utils desktop-file-utils appstream \
+    dpkg-dev file lintian
 cd "$root/build"
 ctest --output-on-failure
 
 # The same tests once more in a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer, where any finding ends the test program. The kill
-# loop is left out: it checks the file, and it is slow under the sanitizers.
+# loop is left out: it checks the file, and it is slow under the sanitizers. So
+# is the package, which is made from the Release build only.
 echo "Again with AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/):"
 cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTINTBOX_SANITIZE=ON >/dev/null
 cmake --build "$root/build-sanitize"
@@ -18,4 +21,4 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 cd "$root/build-sanitize"
-ctest --output-on-failure -LE fault
+ctest --output-on-failure -LE "fault|package"
