@@ -212,10 +212,11 @@ void tst_CssColor::oklchCoordinates()
 
     const Rgb c = channelsOf(hex);
     const Oklch o = OklchOf(c.r, c.g, c.b);
-    QVERIFY2(std::abs(o.lightness - lightness) <= 0.000005, qPrintable(QString::number(o.lightness, 'g', 10)));
-    QVERIFY2(std::abs(o.chroma - chroma) <= 0.000005, qPrintable(QString::number(o.chroma, 'g', 10)));
+    const auto shown = [](double value) { return QByteArray::number(value, 'g', 10); };
+    QVERIFY2(std::abs(o.lightness - lightness) <= 0.000005, shown(o.lightness).constData());
+    QVERIFY2(std::abs(o.chroma - chroma) <= 0.000005, shown(o.chroma).constData());
     if (hue >= 0)
-        QVERIFY2(std::abs(o.hue - hue) <= hueTolerance, qPrintable(QString::number(o.hue, 'g', 10)));
+        QVERIFY2(std::abs(o.hue - hue) <= hueTolerance, shown(o.hue).constData());
     QVERIFY(o.hue >= 0 && o.hue < 360);
 }
 
@@ -223,10 +224,13 @@ void tst_CssColor::textsAreWellFormedAcrossTheCube()
 {
     // No trailing zeros, no trailing point, no "100.0%", hues below 360.
     const QRegularExpression rgbForm(QStringLiteral(R"(^rgb\((\d{1,3}) (\d{1,3}) (\d{1,3})\)$)"));
+    const QString degrees = QStringLiteral(R"((?:0|[1-9]\d?|[12]\d\d|3[0-5]\d))");
+    const QString percent = QStringLiteral(R"((?:0|[1-9]\d?|100))");
     const QRegularExpression hslForm(
-        QStringLiteral(R"(^hsl\((0|[1-9]\d?|[12]\d\d|3[0-5]\d) (0|[1-9]\d?|100)% (0|[1-9]\d?|100)%\)$)"));
-    const QRegularExpression oklchForm(QStringLiteral(
-        R"(^oklch\(((?:0|[1-9]\d?)(?:\.[1-9])?|100)% (0|0\.\d?\d?[1-9]) ((?:0|[1-9]\d?|[12]\d\d|3[0-5]\d)(?:\.[1-9])?)\)$)"));
+        QStringLiteral(R"(^hsl\(%1 %2% %2%\)$)").arg(degrees, percent));
+    const QRegularExpression oklchForm(
+        QStringLiteral(R"(^oklch\(((?:0|[1-9]\d?)(?:\.[1-9])?|100)% (0|0\.\d?\d?[1-9]) (%1(?:\.[1-9])?)\)$)")
+            .arg(degrees));
 
     int checked = 0;
     for (int r = 0; r <= 255; r += 5) {
