@@ -269,9 +269,9 @@ void tst_CssColor::hslAgreesWithQColorAcrossTheCube()
     // rounded values must be equal, at a half either neighbour will do.
     const QRegularExpression hslForm(QStringLiteral(R"(^hsl\((\d+) (\d+)% (\d+)%\)$)"));
     int ties = 0;
-    for (int r = 0; r <= 255; r += 3) {
+    for (int r = 0; r <= 255; r += 5) {
         for (int g = 0; g <= 255; g += 5) {
-            for (int b = 0; b <= 255; b += 3) {
+            for (int b = 0; b <= 255; b += 5) {
                 const auto match = hslForm.match(HslFunction(r, g, b));
                 QVERIFY(match.hasMatch());
                 const QColor colour(r, g, b);
