@@ -1,6 +1,7 @@
 // The copy commands on the live window: the texts of the current colour and of a
 // library slot, by menu, button, shortcut and pop-up, and what the clipboard
-// holds besides the text.
+// holds besides the text. Then the CSS forms of both, from the submenus "Copy
+// as CSS(&C)" at the end of the Edit menu and of the slot pop-up.
 
 #include "editorspies.h"
 #include "fieldedit.h"
@@ -78,6 +79,57 @@ QColor clipboardColour()
     return qvariant_cast<QColor>(data->colorData());
 }
 
+QMenu *openPopup()
+{
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+// The captions and object names of a menu's items in their order, separators
+// as "-".
+QStringList itemsOf(const QMenu *menu)
+{
+    QStringList items;
+    for (const QAction *action : menu->actions()) {
+        items << (action->isSeparator()
+                      ? QStringLiteral("-")
+                      : action->objectName() + u' ' + action->text()
+                            + (action->shortcut().isEmpty()
+                                   ? QString()
+                                   : u' ' + action->shortcut().toString()));
+    }
+    return items;
+}
+
+// Opens the submenu "Copy as CSS(&C)" of the open pop-up with a mouse press on
+// it, as a user does; the submenu, or nothing when it did not open.
+QMenu *openCssSubmenu(const char *titleName)
+{
+    QMenu *menu = openPopup();
+    if (!menu)
+        return nullptr;
+    QAction *title = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String(titleName))
+            title = action;
+    }
+    if (!title)
+        return nullptr;
+    const QPoint at = menu->actionGeometry(title).center();
+    QTest::mouseMove(menu, at);
+    QTest::mousePress(menu, Qt::LeftButton, {}, at);
+    QMenu *submenu = openPopup();
+    return submenu != menu && submenu == title->menu() ? submenu : nullptr;
+}
+
+// The captions of the CSS items as a user reads them, access keys left out.
+QStringList cssCaptions(const QMenu *submenu)
+{
+    QStringList captions;
+    for (const QAction *action : submenu->actions())
+        captions << action->text().remove(u'&');
+    return captions;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Way)
@@ -96,6 +148,13 @@ private slots:
     void editPopupOverPreview_data();
     void editPopupOverPreview();
     void copyingChangesNothing();
+    void firstItemsStayAndCssComesLast();
+    void editCssCopies_data();
+    void editCssCopies();
+    void editCssCaptionsFollowTheColour();
+    void slotCssCopies_data();
+    void slotCssCopies();
+    void slotCssByKeys();
 };
 
 void tst_Copy::currentColour_data()
@@ -321,6 +380,245 @@ void tst_Copy::copyingChangesNothing()
     QCOMPARE(w.window().LibraryCount(), 1);
     QCOMPARE(w.libraryBytes(), file);
     QVERIFY(w.messages().isEmpty());
+}
+
+void tst_Copy::firstItemsStayAndCssComesLast()
+{
+    WindowUnderTest w;
+    QVERIFY(w.start());
+
+    // The copy and delete items keep their captions, shortcuts and order; the CSS
+    // submenu follows them behind a separator of its own.
+    QCOMPARE(itemsOf(w.child<QMenu>(QStringLiteral("MenuEdit"))),
+             (QStringList{"MenuCopyHexadecimalNotSharp Copy(FFFFFF)(&H) Ctrl+H",
+                          "MenuCopyHexadecimal Copy(#FFFFFF)(&T) Ctrl+T",
+                          "MenuCopyDecimal Copy(255,255,255)(&R) Ctrl+R", "-",
+                          "MenuCopyCss_title Copy as CSS(&C)"}));
+    QCOMPARE(itemsOf(w.child<QMenu>(QStringLiteral("LMenuCopy"))),
+             (QStringList{"LMenuCopyHexadecimalNotSharp Copy(FFFFFF)",
+                          "LMenuCopyHexadecimal Copy(#FFFFFF)",
+                          "LMenuCopyDecimal Copy(255,255,255)", "-", "LMenuDelete Delete(&D)", "-",
+                          "LMenuCopyCss_title Copy as CSS(&C)"}));
+    QCOMPARE(w.child<QAction>(QStringLiteral("separator0")),
+             w.child<QMenu>(QStringLiteral("LMenuCopy"))->actions().at(3));
+
+    // Nothing of the submenus is built before a menu opens.
+    QVERIFY(!w.child<QMenu>(QStringLiteral("MenuCopyCss")));
+    QVERIFY(!w.child<QMenu>(QStringLiteral("LMenuCopyCss")));
+}
+
+void tst_Copy::editCssCopies_data()
+{
+    QTest::addColumn<int>("swatch");  // -1: the colour typed below instead
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+
+    const QColor tomato(255, 99, 71);
+    QTest::newRow("tomato, rgb") << 92 << QString() << "MenuCopyCssRgb" << "rgb(255 99 71)" << tomato;
+    QTest::newRow("tomato, hsl") << 92 << QString() << "MenuCopyCssHsl" << "hsl(9 100% 64%)" << tomato;
+    QTest::newRow("tomato, oklch") << 92 << QString() << "MenuCopyCssOklch"
+                                   << "oklch(69.6% 0.196 32.3)" << tomato;
+    QTest::newRow("tomato, name") << 92 << QString() << "MenuCopyCssName" << "tomato" << tomato;
+    const QColor sky(5, 160, 255);
+    QTest::newRow("typed, oklch") << -1 << "05A0FF" << "MenuCopyCssOklch"
+                                  << "oklch(68.5% 0.176 246.4)" << sky;
+    // No name: the item is disabled, and choosing it copies nothing.
+    QTest::newRow("typed, no name") << -1 << "05A0FF" << "MenuCopyCssName" << QString() << QColor();
+    const QColor black(0, 0, 0);
+    QTest::newRow("black after start, rgb") << -1 << QString() << "MenuCopyCssRgb" << "rgb(0 0 0)"
+                                            << black;
+    QTest::newRow("black after start, name") << -1 << QString() << "MenuCopyCssName" << "black"
+                                             << black;
+}
+
+void tst_Copy::editCssCopies()
+{
+    QFETCH(int, swatch);
+    QFETCH(QString, typed);
+    QFETCH(QString, item);
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
+
+    // Given a colour picked from a swatch, typed in, or black after start
+    WindowUnderTest w(WindowUnderTest::library({WindowUnderTest::line("#05A0FF", "005,160,255")}));
+    QVERIFY(w.start());
+    if (swatch >= 0)
+        QTest::mousePress(w.child<QWidget>(QStringLiteral("lblSColor_%1").arg(swatch)),
+                          Qt::LeftButton);
+    if (!typed.isEmpty())
+        typeHex(w, typed);
+    const QByteArray file = w.libraryBytes();
+    clearClipboard();
+    const EditorSpies editorSpies(w.window());
+
+    // When the Edit pop-up opens over the preview and its CSS submenu opens
+    QTest::mousePress(w.child<QWidget>(QStringLiteral("Label1")), Qt::RightButton);
+    QCOMPARE(openPopup(), w.child<QMenu>(QStringLiteral("MenuEdit")));
+    QMenu *submenu = openCssSubmenu("MenuCopyCss_title");
+    QVERIFY(submenu);
+    QCOMPARE(submenu->objectName(), QStringLiteral("MenuCopyCss"));
+    QCOMPARE(submenu->title(), QStringLiteral("Copy as CSS(&C)"));
+    auto *action = w.child<QAction>(item);
+    QVERIFY(action);
+    QCOMPARE(action->isEnabled(), !text.isEmpty());
+
+    // and the item is chosen
+    const bool closed = w.chooseFromPopup(qPrintable(item));
+
+    // Then the clipboard holds its text with the colour, or, for a disabled
+    // item, nothing new; nothing else changed
+    if (text.isEmpty()) {
+        QVERIFY(!closed);
+        QCOMPARE(action->text(), QStringLiteral("&Name: (no CSS name)"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("nothing copied"));
+        QCOMPARE(clipboardColour(), QColor());
+    } else {
+        QVERIFY(closed);
+        QVERIFY(action->text().remove(u'&').endsWith(text));
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+        QCOMPARE(clipboardColour(), colour);
+    }
+    QCOMPARE(editorSpies.changed(), QString());
+    QCOMPARE(w.libraryBytes(), file);
+    QCOMPARE(w.window().LibraryCount(), 1);
+    QVERIFY(w.messages().isEmpty());
+}
+
+void tst_Copy::editCssCaptionsFollowTheColour()
+{
+    WindowUnderTest w;
+    QVERIFY(w.start());
+    auto *edit = w.child<QMenu>(QStringLiteral("MenuEdit"));
+    QSignalSpy shown(edit, &QMenu::aboutToShow);
+
+    // Given tomato, the submenu shows its forms, each with an access key of
+    // its own
+    QTest::mousePress(w.child<QWidget>(QStringLiteral("lblSColor_92")), Qt::LeftButton);
+    QTest::mousePress(w.child<QWidget>(QStringLiteral("Label1")), Qt::LeftButton);
+    QMenu *submenu = openCssSubmenu("MenuCopyCss_title");
+    QVERIFY(submenu);
+    QCOMPARE(cssCaptions(submenu), (QStringList{"rgb(255 99 71)", "hsl(9 100% 64%)",
+                                                "oklch(69.6% 0.196 32.3)", "Name: tomato"}));
+    QStringList keys;
+    for (const QAction *action : submenu->actions())
+        keys << QKeySequence::mnemonic(action->text()).toString();
+    QCOMPARE(keys, (QStringList{"Alt+R", "Alt+H", "Alt+O", "Alt+N"}));
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+
+    // When the colour changes and the submenu opens again, from the menu bar's
+    // Edit menu this time
+    typeHex(w, QStringLiteral("05A0FF"));
+    edit->popup(w.window().mapToGlobal(QPoint(10, 10)));
+    QCOMPARE(openCssSubmenu("MenuCopyCss_title"), submenu);
+
+    // Then it shows the new colour's forms, and no name
+    QCOMPARE(cssCaptions(submenu), (QStringList{"rgb(5 160 255)", "hsl(203 100% 51%)",
+                                                "oklch(68.5% 0.176 246.4)",
+                                                "Name: (no CSS name)"}));
+    QVERIFY(!submenu->actions().at(3)->isEnabled());
+    QCOMPARE(shown.count(), 2);
+    // and the submenu was made once
+    QCOMPARE(edit->findChildren<QMenu *>(QStringLiteral("MenuCopyCss")).size(), 1);
+}
+
+void tst_Copy::slotCssCopies_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+
+    const QColor tomato(255, 99, 71);
+    QTest::newRow("tomato, rgb") << 0 << "LMenuCopyCssRgb" << "rgb(255 99 71)" << tomato;
+    QTest::newRow("tomato, hsl") << 0 << "LMenuCopyCssHsl" << "hsl(9 100% 64%)" << tomato;
+    QTest::newRow("tomato, oklch") << 0 << "LMenuCopyCssOklch" << "oklch(69.6% 0.196 32.3)" << tomato;
+    QTest::newRow("tomato, name") << 0 << "LMenuCopyCssName" << "tomato" << tomato;
+    QTest::newRow("white, oklch") << 1 << "LMenuCopyCssOklch" << "oklch(100% 0 0)"
+                                  << QColor(255, 255, 255);
+    QTest::newRow("sky, no name") << 2 << "LMenuCopyCssName" << QString() << QColor();
+    // An empty slot copies its swatch colour, black.
+    const QColor black(0, 0, 0);
+    QTest::newRow("empty, rgb") << 3 << "LMenuCopyCssRgb" << "rgb(0 0 0)" << black;
+    QTest::newRow("empty, hsl") << 3 << "LMenuCopyCssHsl" << "hsl(0 0% 0%)" << black;
+    QTest::newRow("empty, oklch") << 3 << "LMenuCopyCssOklch" << "oklch(0% 0 0)" << black;
+    QTest::newRow("empty, name") << 3 << "LMenuCopyCssName" << "black" << black;
+    QTest::newRow("last slot, empty, rgb") << 19 << "LMenuCopyCssRgb" << "rgb(0 0 0)" << black;
+}
+
+void tst_Copy::slotCssCopies()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, item);
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
+
+    // Given tomato, white and sky in slots 0 to 2, and plum as the current colour
+    const QByteArray file = WindowUnderTest::library({
+        WindowUnderTest::line("#FF6347", "255,099,071"),
+        WindowUnderTest::line("#FFFFFF", "255,255,255"),
+        WindowUnderTest::line("#05A0FF", "005,160,255"),
+    });
+    WindowUnderTest w(file);
+    QVERIFY(w.start());
+    typeHex(w, QStringLiteral("DDA0DD"));
+    clearClipboard();
+    const EditorSpies editorSpies(w.window());
+
+    // When the slot's pop-up opens, then its CSS submenu, and an item is chosen
+    QTest::mousePress(w.child<QWidget>(QStringLiteral("lblColor_%1").arg(slot)), Qt::RightButton);
+    QCOMPARE(openPopup(), w.child<QMenu>(QStringLiteral("LMenuCopy")));
+    QMenu *submenu = openCssSubmenu("LMenuCopyCss_title");
+    QVERIFY(submenu);
+    QCOMPARE(submenu->objectName(), QStringLiteral("LMenuCopyCss"));
+    auto *action = w.child<QAction>(item);
+    QVERIFY(action);
+    QCOMPARE(action->isEnabled(), !text.isEmpty());
+    const bool closed = w.chooseFromPopup(qPrintable(item));
+
+    // Then the clipboard holds the slot's colour in that form, not the current
+    // colour's; nothing else changed
+    if (text.isEmpty()) {
+        QVERIFY(!closed);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("nothing copied"));
+    } else {
+        QVERIFY(closed);
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+        QCOMPARE(clipboardColour(), colour);
+    }
+    QCOMPARE(w.window().SlotIndex(), slot);
+    QCOMPARE(editorSpies.changed(), QString());
+    QCOMPARE(w.libraryBytes(), file);
+    QVERIFY(w.messages().isEmpty());
+}
+
+void tst_Copy::slotCssByKeys()
+{
+    // Given tomato added to the library from its swatch
+    WindowUnderTest w;
+    QVERIFY(w.start());
+    QTest::mousePress(w.child<QWidget>(QStringLiteral("lblSColor_92")), Qt::LeftButton);
+    w.ctrlKey(Qt::Key_A);
+    QCOMPARE(w.window().LibraryCount(), 1);
+    typeHex(w, QStringLiteral("000000"));
+    clearClipboard();
+
+    // When the new slot's pop-up opens and C, then R, are pressed
+    QTest::mousePress(w.child<QWidget>(QStringLiteral("lblHexadecimal_0")), Qt::RightButton);
+    QMenu *popup = openPopup();
+    QCOMPARE(popup, w.child<QMenu>(QStringLiteral("LMenuCopy")));
+    QTest::keyClick(popup, Qt::Key_C);
+    QMenu *submenu = openPopup();
+    QVERIFY(submenu);
+    QCOMPARE(submenu->objectName(), QStringLiteral("LMenuCopyCss"));
+    QTest::keyClick(submenu, Qt::Key_R);
+
+    // Then the slot's rgb() is on the clipboard and every menu is closed
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("rgb(255 99 71)"));
+    QCOMPARE(clipboardColour(), QColor(255, 99, 71));
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 QTEST_MAIN(tst_Copy)

@@ -70,4 +70,12 @@ void put(const QString &text)
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
+void put(const QString &text, const QColor &color)
+{
+    auto *data = new QMimeData;
+    data->setText(text);
+    data->setColorData(color);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
 } // namespace ClipboardText

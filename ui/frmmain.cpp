@@ -304,6 +304,8 @@ void frmMain::createMenus()
     MenuUse = action(MenuHelp, "MenuUse", QStringLiteral("How to Use(&U)"), Qt::CTRL | Qt::Key_U);
     MenuHelp->addSeparator()->setObjectName(QStringLiteral("separator2"));
     MenuInfo = action(MenuHelp, "MenuInfo", QStringLiteral("Version(&V)"), Qt::CTRL | Qt::Key_V);
+
+    createCssMenus();
 }
 
 void frmMain::connectHandlers()

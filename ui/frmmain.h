@@ -1,5 +1,6 @@
 #pragma once
 
+#include "csscolor.h"
 #include "library.h"
 
 #include <QMainWindow>
@@ -107,6 +108,13 @@ private:
     void LMenuCopyDecimal_Click();
     void Label1_MouseDown(QPoint globalPos);
 
+    // The CSS forms of a colour (frmmain_css.cpp).
+    void createCssMenus();
+    std::array<int, 3> sliderChannels() const;
+    std::array<int, 3> slotChannels() const;  // black for an empty slot
+    void MenuCopyCss_Click(CssColor::Form form);
+    void LMenuCopyCss_Click(CssColor::Form form);
+
     // The help windows.
     void MenuUse_Click();
     void MenuInfo_Click();
@@ -144,6 +152,8 @@ private:
     QAction *LMenuCopyHexadecimal = nullptr;
     QAction *LMenuCopyDecimal = nullptr;
     QAction *LMenuDelete = nullptr;
+    QAction *MenuCopyCss = nullptr;   // "Copy as CSS(&C)" at the end of MenuEdit
+    QAction *LMenuCopyCss = nullptr;  // the same at the end of LMenuCopy
     QMenu *MenuLibrary = nullptr;
     QAction *MenuAddLibrary = nullptr;
     QAction *MenuLookLibrary = nullptr;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QtGlobal>
+#include <QString>
+
+#include <span>
+
+// The colour forms of CSS Color 4 that style sheets are written in: rgb(),
+// hsl(), oklch() and the named colours. Pure functions of channel values 0 to
+// 255, like the codes of ColorCodes; callers guarantee the range.
+//
+// Rounding, the same for every colour (halves always round up):
+//   rgb()    the channel values themselves, separated by blanks;
+//   hsl()    hue to a whole degree, saturation and lightness to whole percents,
+//            computed in exact integer arithmetic so that a true half is never
+//            lost to floating point; a grey (no chroma) has hue 0 and
+//            saturation 0%;
+//   oklch()  lightness as a percentage to one decimal, chroma to three decimals,
+//            hue to one decimal degree; a colour whose chroma rounds to 0 (white,
+//            black and the greys) has hue 0, and a hue that rounds to 360 is 0.
+// Numbers carry no trailing zeros and no trailing point: 100% not 100.0%,
+// chroma 0 not 0.000, 0.05 not 0.050, hue 264 not 264.0.
+namespace CssColor {
+
+enum class Form { Rgb, Hsl, Oklch, Name };
+
+QString RgbFunction(int r, int g, int b);    // rgb(255 99 71)
+QString HslFunction(int r, int g, int b);    // hsl(9 100% 64%)
+QString OklchFunction(int r, int g, int b);  // oklch(69.6% 0.196 32.3)
+// The CSS name of exactly this colour ("tomato"); empty when it has none.
+QString Name(int r, int g, int b);
+// One of the four forms above.
+QString Text(Form form, int r, int g, int b);
+
+// The unrounded OkLCh coordinates: lightness 0 to 1, chroma, hue in degrees
+// from 0 up to but not including 360.
+struct Oklch
+{
+    double lightness;
+    double chroma;
+    double hue;
+};
+Oklch OklchOf(int r, int g, int b);
+
+// The 148 named colours of CSS Color 4, in alphabetical order. Where names share
+// a colour (aqua and cyan, fuchsia and magenta, gray and grey and the other
+// grey spellings) Name() gives the first of them in this order: "aqua",
+// "fuchsia" and always the spelling "gray".
+struct NamedColor
+{
+    const char *name;
+    quint32 rgb;  // 0xRRGGBB, as the hexadecimal code is written
+};
+std::span<const NamedColor> NamedColors();
+
+} // namespace CssColor
