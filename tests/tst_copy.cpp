@@ -4,6 +4,7 @@
 
 #include "editorspies.h"
 #include "fieldedit.h"
+#include "gridpart.h"
 #include "windowundertest.h"
 
 #include <QAction>
@@ -240,7 +241,7 @@ void tst_Copy::slotCopiesFromPopup()
     clearClipboard();
 
     // When the slot is right-clicked and a copy item chosen
-    QTest::mousePress(w.child<QWidget>(QStringLiteral("lblColor_%1").arg(slot)), Qt::RightButton);
+    GridPart::find(w.window(), QStringLiteral("lblColor_%1").arg(slot)).press(Qt::RightButton);
     QCOMPARE(QApplication::activePopupWidget(), w.child<QMenu>(QStringLiteral("LMenuCopy")));
     QVERIFY(w.chooseFromPopup(SlotCommands[command]));
 
@@ -295,7 +296,7 @@ void tst_Copy::copyingChangesNothing()
     WindowUnderTest w(file);
     QVERIFY(w.start());
     typeHex(w, QStringLiteral("FF6347"));
-    QTest::mousePress(w.child<QWidget>(QStringLiteral("lblDecimal_0")), Qt::LeftButton);
+    GridPart::find(w.window(), QStringLiteral("lblDecimal_0")).press(Qt::LeftButton);
     QCOMPARE(w.window().SlotIndex(), 0);
 
     const EditorSpies editorSpies(w.window());
@@ -307,7 +308,7 @@ void tst_Copy::copyingChangesNothing()
         copied << QGuiApplication::clipboard()->text();
     }
     for (const char *slotCommand : SlotCommands) {
-        QTest::mousePress(w.child<QWidget>(QStringLiteral("lblHexadecimal_0")), Qt::RightButton);
+        GridPart::find(w.window(), QStringLiteral("lblHexadecimal_0")).press(Qt::RightButton);
         QVERIFY(w.chooseFromPopup(slotCommand));
         copied << QGuiApplication::clipboard()->text();
     }

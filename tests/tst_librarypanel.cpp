@@ -5,7 +5,8 @@
 #include "colorcodes.h"
 #include "editorspies.h"
 #include "fieldedit.h"
-#include "presslabel.h"
+#include "gridpart.h"
+#include "librarygrid.h"
 #include "windowundertest.h"
 
 #include <QAction>
@@ -39,14 +40,17 @@ QByteArray fileOf(const QList<Slot> &entries)
     return WindowUnderTest::library(lines);
 }
 
+LibraryGrid *library(const WindowUnderTest &w)
+{
+    return w.child<LibraryGrid>(QStringLiteral("lblLibrary"));
+}
+
 // What the panel shows, slot by slot, as "hex|decimal".
 QStringList shown(const WindowUnderTest &w)
 {
     QStringList texts;
-    for (int i = 0; i < 20; ++i) {
-        texts << w.child<PressLabel>(QStringLiteral("lblHexadecimal_%1").arg(i))->text() + u'|'
-                     + w.child<PressLabel>(QStringLiteral("lblDecimal_%1").arg(i))->text();
-    }
+    for (int i = 0; i < 20; ++i)
+        texts << library(w)->hexadecimalCaption(i) + u'|' + library(w)->decimalCaption(i);
     return texts;
 }
 
@@ -60,14 +64,24 @@ QStringList shownOf(const QList<Slot> &entries)
     return texts;
 }
 
-ColorBox *swatch(const WindowUnderTest &w, int i)
+GridPart label(const WindowUnderTest &w, const QString &name)
 {
-    return w.child<ColorBox>(QStringLiteral("lblColor_%1").arg(i));
+    return GridPart::find(w.window(), name);
+}
+
+GridPart swatch(const WindowUnderTest &w, int i)
+{
+    return label(w, QStringLiteral("lblColor_%1").arg(i));
+}
+
+quint32 backColor(const WindowUnderTest &w, int i)
+{
+    return library(w)->backColor(i);
 }
 
 void pressSample(const WindowUnderTest &w, int index)
 {
-    QTest::mousePress(w.child<ColorBox>(QStringLiteral("lblSColor_%1").arg(index)), Qt::LeftButton);
+    label(w, QStringLiteral("lblSColor_%1").arg(index)).press(Qt::LeftButton);
 }
 
 void setColour(const WindowUnderTest &w, int red, int green, int blue)
@@ -134,18 +148,18 @@ void tst_LibraryPanel::newUserWalk()
     // Then slot 0 shows it, in its own colour, and the file's first line holds it
     QCOMPARE(w.window().LibraryCount(), 1);
     QCOMPARE(shown(w), shownOf({Tomato}));
-    QCOMPARE(swatch(w, 0)->backColor(), ColorValue(255, 99, 71));
-    const QImage pixels = swatch(w, 0)->grab().toImage();
+    QCOMPARE(backColor(w, 0), ColorValue(255, 99, 71));
+    const QImage pixels = swatch(w, 0).pixels();
     QCOMPARE(pixels.pixelColor(pixels.rect().center()), QColor(255, 99, 71));
-    QCOMPARE(swatch(w, 0)->accessibleDescription(), QStringLiteral("#FF6347 255,099,071"));
-    QCOMPARE(swatch(w, 1)->accessibleDescription(), QStringLiteral("empty"));
+    QCOMPARE(swatch(w, 0).accessibleDescription(), QStringLiteral("#FF6347 255,099,071"));
+    QCOMPARE(swatch(w, 1).accessibleDescription(), QStringLiteral("empty"));
     const QByteArray expected = "\"#FF6347\",     \"255,099,071\"\r\n"
                                 + WindowUnderTest::emptyLine().repeated(19);
     QCOMPARE(w.libraryBytes(), expected);
     QCOMPARE(expected.size(), 30 + 19 * 29);
 
     // When the slot is right-clicked and "Copy(#FFFFFF)" chosen
-    QTest::mousePress(swatch(w, 0), Qt::RightButton);
+    swatch(w, 0).press(Qt::RightButton);
     QCOMPARE(openPopup(), w.child<QMenu>(QStringLiteral("LMenuCopy")));
     QVERIFY(w.chooseFromPopup("LMenuCopyHexadecimal"));
 
@@ -190,7 +204,7 @@ void tst_LibraryPanel::addStoresTheStandardCodesOfTheSliders()
     // Then the slot holds the standard codes of the sliders' colour
     const Slot expected{"#05A0FF", "005,160,255"};
     QCOMPARE(shown(w), shownOf({expected}));
-    QCOMPARE(swatch(w, 0)->backColor(), ColorValue(5, 160, 255));
+    QCOMPARE(backColor(w, 0), ColorValue(5, 160, 255));
     QCOMPARE(w.libraryBytes(), fileOf({expected}));
     // and the fields stay as typed
     if (!field.isEmpty())
@@ -210,8 +224,8 @@ void tst_LibraryPanel::addBlackCountsAsFilled()
     QCOMPARE(w.window().LibraryCount(), 1);
     QCOMPARE(shown(w), shownOf({Black}));
     QCOMPARE(w.libraryBytes(), fileOf({Black}));
-    QCOMPARE(swatch(w, 0)->accessibleDescription(), QStringLiteral("#000000 000,000,000"));
-    QTest::mousePress(swatch(w, 0), Qt::RightButton);
+    QCOMPARE(swatch(w, 0).accessibleDescription(), QStringLiteral("#000000 000,000,000"));
+    swatch(w, 0).press(Qt::RightButton);
     QVERIFY(openPopup());
     QVERIFY(w.child<QAction>(QStringLiteral("LMenuDelete"))->isEnabled());
     openPopup()->close();
@@ -236,7 +250,7 @@ void tst_LibraryPanel::fullLibrary()
     }
     QCOMPARE(w.window().LibraryCount(), 20);
     QCOMPARE(shown(w), shownOf(added));
-    QCOMPARE(swatch(w, 19)->backColor(), ColorValue(19, 38, 236));
+    QCOMPARE(backColor(w, 19), ColorValue(19, 38, 236));
     QCOMPARE(w.libraryBytes(), fileOf(added));
     QVERIFY(w.messages().isEmpty());
 
@@ -273,7 +287,7 @@ void tst_LibraryPanel::deleteInTheMiddleThenAdd()
     QCOMPARE(w.libraryBytes(), fileOf({Tomato, White, Plum}));
 
     // When B is deleted from the pop-up of its hex code
-    QTest::mousePress(w.child<PressLabel>(QStringLiteral("lblHexadecimal_1")), Qt::RightButton);
+    label(w, QStringLiteral("lblHexadecimal_1")).press(Qt::RightButton);
     QCOMPARE(w.window().SlotIndex(), 1);
     QVERIFY(w.child<QAction>(QStringLiteral("LMenuDelete"))->isEnabled());
     QVERIFY(w.chooseFromPopup("LMenuDelete"));
@@ -281,9 +295,9 @@ void tst_LibraryPanel::deleteInTheMiddleThenAdd()
     // Then C moves up and the file follows
     QCOMPARE(w.window().LibraryCount(), 2);
     QCOMPARE(shown(w), shownOf({Tomato, Plum}));
-    QCOMPARE(swatch(w, 1)->backColor(), ColorValue(0xDD, 0xA0, 0xDD));
-    QCOMPARE(swatch(w, 2)->backColor(), 0u);
-    QCOMPARE(swatch(w, 2)->accessibleDescription(), QStringLiteral("empty"));
+    QCOMPARE(backColor(w, 1), ColorValue(0xDD, 0xA0, 0xDD));
+    QCOMPARE(backColor(w, 2), 0u);
+    QCOMPARE(swatch(w, 2).accessibleDescription(), QStringLiteral("empty"));
     QCOMPARE(w.libraryBytes(), fileOf({Tomato, Plum}));
 
     // When D is added
@@ -310,15 +324,15 @@ void tst_LibraryPanel::deleteSlot19OfFullLibrary()
     QCOMPARE(w.window().LibraryCount(), 20);
 
     // When slot 19 is deleted from the pop-up of its decimal code
-    QTest::mousePress(w.child<PressLabel>(QStringLiteral("lblDecimal_19")), Qt::RightButton);
+    label(w, QStringLiteral("lblDecimal_19")).press(Qt::RightButton);
     QVERIFY(w.child<QAction>(QStringLiteral("LMenuDelete"))->isEnabled());
     QVERIFY(w.chooseFromPopup("LMenuDelete"));
 
     // Then only slot 19 is emptied
     QCOMPARE(w.window().LibraryCount(), 19);
     QCOMPARE(shown(w), shownOf(full.first(19)));
-    QCOMPARE(swatch(w, 18)->backColor(), ColorValue(180, 5, 200));
-    QCOMPARE(swatch(w, 19)->backColor(), 0u);
+    QCOMPARE(backColor(w, 18), ColorValue(180, 5, 200));
+    QCOMPARE(backColor(w, 19), 0u);
     QCOMPARE(w.libraryBytes(), fileOf(full.first(19)));
 }
 
@@ -351,7 +365,7 @@ void tst_LibraryPanel::initialise()
     QCOMPARE(w.window().LibraryCount(), 0);
     QCOMPARE(shown(w), shownOf({}));
     for (int i = 0; i < 20; ++i)
-        QCOMPARE(swatch(w, i)->backColor(), 0u);
+        QCOMPARE(backColor(w, i), 0u);
     QCOMPARE(w.libraryBytes(), WindowUnderTest::emptyLibrary());
     QCOMPARE(w.window().LibraryState(), 0);
     QVERIFY(w.messages().isEmpty());
@@ -385,7 +399,7 @@ void tst_LibraryPanel::pickSlot()
     const QStringList before = shown(w);
 
     // When the slot's swatch is clicked
-    QTest::mouseClick(swatch(w, slot), Qt::LeftButton);
+    swatch(w, slot).click(Qt::LeftButton);
 
     // Then its colour is current, and the slot and the file are as they were
     QStringList fields;
@@ -425,7 +439,9 @@ void tst_LibraryPanel::leftPressOnCodeLabelOnlySetsSlotIndex()
     setColour(w, 1, 2, 3);
     const EditorSpies editorSpies(w.window());
 
-    QTest::mouseClick(w.child<PressLabel>(label), Qt::LeftButton);
+    const GridPart pressed = ::label(w, label);
+    QVERIFY(pressed);
+    pressed.click(Qt::LeftButton);
 
     QCOMPARE(w.window().SlotIndex(), slot);
     QCOMPARE(editorSpies.changed(), QString());
@@ -468,17 +484,15 @@ void tst_LibraryPanel::pressOnSlotLabel()
     QVERIFY(w.start());
     auto *deleteItem = w.child<QAction>(QStringLiteral("LMenuDelete"));
     QVERIFY(deleteItem);
-    QTest::mousePress(w.child<QWidget>(deleteEnabled ? QStringLiteral("lblColor_10")
-                                                     : QStringLiteral("lblColor_0")),
-                      Qt::RightButton);
+    swatch(w, deleteEnabled ? 10 : 0).press(Qt::RightButton);
     QVERIFY(openPopup());
     QCOMPARE(deleteItem->isEnabled(), !deleteEnabled);
     openPopup()->close();
 
     // When a label of a slot is pressed
-    auto *target = w.child<QWidget>(label);
+    const GridPart target = ::label(w, label);
     QVERIFY(target);
-    QTest::mousePress(target, button, {}, QPoint(3, 3));
+    target.press(button, {}, QPoint(3, 3));
 
     // Then it becomes the slot of the pop-up commands
     const int slot = label.section(u'_', 1).toInt();
@@ -492,7 +506,7 @@ void tst_LibraryPanel::pressOnSlotLabel()
             QVERIFY(w.child<QAction>(QString::fromLatin1(copy))->isEnabled());
         // at the pointer
         // at the pointer (moved sideways only where the screen ends)
-        const QPoint pointer = target->mapToGlobal(QPoint(3, 3));
+        const QPoint pointer = target.mapToGlobal(QPoint(3, 3));
         QCOMPARE(menu->y(), pointer.y());
         QVERIFY(menu->geometry().contains(pointer));
     } else {
@@ -533,7 +547,7 @@ void tst_LibraryPanel::showAndHide()
         // 5995 twips less the two borders of 60 leave 5875 twips, 392 pixels:
         // the slots (from 400 pixels on) are cut off, the Add button is not.
         QTRY_COMPARE(window.width(), 392);
-        QVERIFY(swatch(w, 0)->mapTo(&window, QPoint(0, 0)).x() >= window.width());
+        QVERIFY(window.mapFromGlobal(swatch(w, 0).mapToGlobal(QPoint(0, 0))).x() >= window.width());
         auto *add = w.child<QPushButton>(QStringLiteral("cmdAddLibrary"));
         QVERIFY(add->mapTo(&window, QPoint(add->width(), 0)).x() <= window.width());
     };
@@ -610,7 +624,7 @@ void tst_LibraryPanel::addAfterFailedSaveKeepsWhatIsShown()
     WindowUnderTest w(fileOf({Tomato, White}));
     QVERIFY(w.start());
     QVERIFY(QFile::setPermissions(w.libraryPath(), QFile::ReadOwner));
-    QTest::mousePress(swatch(w, 0), Qt::RightButton);
+    swatch(w, 0).press(Qt::RightButton);
     QVERIFY(w.chooseFromPopup("LMenuDelete"));
     QCOMPARE(w.messages().size(), 1);
     QCOMPARE(shown(w), shownOf({White}));
@@ -655,7 +669,7 @@ void tst_LibraryPanel::reloadFailureDuringAdd()
     // Then A stays and the save writes both back
     QCOMPARE(w.window().LibraryCount(), 2);
     QCOMPARE(shown(w), shownOf({Tomato, White}));
-    QCOMPARE(swatch(w, 0)->backColor(), ColorValue(255, 99, 71));
+    QCOMPARE(backColor(w, 0), ColorValue(255, 99, 71));
     QCOMPARE(w.libraryBytes(), fileOf({Tomato, White}));
     QVERIFY(w.ends().isEmpty());
 }
