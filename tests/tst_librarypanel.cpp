@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -107,6 +108,7 @@ private slots:
     void addStoresTheStandardCodesOfTheSliders_data();
     void addStoresTheStandardCodesOfTheSliders();
     void addBlackCountsAsFilled();
+    void addRepaintsOnlyTheNewSlot();
     void fullLibrary();
     void deleteInTheMiddleThenAdd();
     void deleteSlot19OfFullLibrary();
@@ -234,6 +236,55 @@ void tst_LibraryPanel::addBlackCountsAsFilled()
     w.ctrlKey(Qt::Key_A);
     QCOMPARE(w.window().LibraryCount(), 2);
     QCOMPARE(w.libraryBytes(), fileOf({Black, Black}));
+}
+
+namespace {
+
+// Collects the regions the library panel paints.
+class PaintWatcher : public QObject
+{
+public:
+    explicit PaintWatcher(QWidget *watched)
+    {
+        watched->installEventFilter(this);
+    }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+void tst_LibraryPanel::addRepaintsOnlyTheNewSlot()
+{
+    // Given two filled slots on the shown window, all painted
+    WindowUnderTest w(fileOf({Tomato, White}));
+    QVERIFY(w.start());
+    setColour(w, 5, 160, 255);
+    QCoreApplication::processEvents();
+    PaintWatcher watcher(library(w));
+
+    // When a colour is added, which shows every slot again
+    w.ctrlKey(Qt::Key_A);
+    QTRY_VERIFY(!watcher.painted.isEmpty());
+    QCoreApplication::processEvents();
+
+    // Then only the third slot's swatch and captions were painted
+    QRegion third;
+    for (const char *label : {"lblColor_2", "lblHexadecimal_2", "lblDecimal_2"})
+        third += ::label(w, QString::fromLatin1(label)).rect();
+    QVERIFY2((watcher.painted - third).isEmpty(),
+             qPrintable(QStringLiteral("painted beyond the slot: %1 rectangles")
+                            .arg((watcher.painted - third).rectCount())));
+    // and all three of them, with the new codes
+    QVERIFY((third - watcher.painted).isEmpty());
+    QCOMPARE(shown(w), shownOf({Tomato, White, {"#05A0FF", "005,160,255"}}));
 }
 
 void tst_LibraryPanel::fullLibrary()
