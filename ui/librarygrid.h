@@ -15,6 +15,7 @@ public:
     static constexpr int SlotCount = 20;
     enum class Label { Swatch, Hexadecimal, Decimal };
 
+    // Takes the place in its parent that the slots' labels cover together.
     explicit LibraryGrid(QWidget *parent = nullptr);
     Q_DISABLE_COPY(LibraryGrid)
 

@@ -14,7 +14,7 @@ class SampleGrid : public CellGrid
 public:
     static constexpr int SwatchCount = 129;
 
-    // The grid's place in its parent, in the parent's pixels.
+    // Takes the place in its parent that the swatches cover together.
     explicit SampleGrid(QWidget *parent = nullptr);
     Q_DISABLE_COPY(SampleGrid)
 
