@@ -5,6 +5,7 @@
 
 #include "editorspies.h"
 #include "fieldedit.h"
+#include "gridpart.h"
 #include "windowundertest.h"
 
 #include <QAction>
@@ -299,7 +300,7 @@ void tst_Copy::slotCopiesFromPopup()
     clearClipboard();
 
     // When the slot is right-clicked and a copy item chosen
-    QTest::mousePress(w.child<QWidget>(QStringLiteral("lblColor_%1").arg(slot)), Qt::RightButton);
+    GridPart::find(w.window(), QStringLiteral("lblColor_%1").arg(slot)).press(Qt::RightButton);
     QCOMPARE(QApplication::activePopupWidget(), w.child<QMenu>(QStringLiteral("LMenuCopy")));
     QVERIFY(w.chooseFromPopup(SlotCommands[command]));
 
@@ -354,7 +355,7 @@ void tst_Copy::copyingChangesNothing()
     WindowUnderTest w(file);
     QVERIFY(w.start());
     typeHex(w, QStringLiteral("FF6347"));
-    QTest::mousePress(w.child<QWidget>(QStringLiteral("lblDecimal_0")), Qt::LeftButton);
+    GridPart::find(w.window(), QStringLiteral("lblDecimal_0")).press(Qt::LeftButton);
     QCOMPARE(w.window().SlotIndex(), 0);
 
     const EditorSpies editorSpies(w.window());
@@ -366,7 +367,7 @@ void tst_Copy::copyingChangesNothing()
         copied << QGuiApplication::clipboard()->text();
     }
     for (const char *slotCommand : SlotCommands) {
-        QTest::mousePress(w.child<QWidget>(QStringLiteral("lblHexadecimal_0")), Qt::RightButton);
+        GridPart::find(w.window(), QStringLiteral("lblHexadecimal_0")).press(Qt::RightButton);
         QVERIFY(w.chooseFromPopup(slotCommand));
         copied << QGuiApplication::clipboard()->text();
     }
@@ -445,8 +446,7 @@ void tst_Copy::editCssCopies()
     WindowUnderTest w(WindowUnderTest::library({WindowUnderTest::line("#05A0FF", "005,160,255")}));
     QVERIFY(w.start());
     if (swatch >= 0)
-        QTest::mousePress(w.child<QWidget>(QStringLiteral("lblSColor_%1").arg(swatch)),
-                          Qt::LeftButton);
+        GridPart::find(w.window(), QStringLiteral("lblSColor_%1").arg(swatch)).press(Qt::LeftButton);
     if (!typed.isEmpty())
         typeHex(w, typed);
     const QByteArray file = w.libraryBytes();
@@ -454,7 +454,7 @@ void tst_Copy::editCssCopies()
     const EditorSpies editorSpies(w.window());
 
     // When the Edit pop-up opens over the preview and its CSS submenu opens
-    QTest::mousePress(w.child<QWidget>(QStringLiteral("Label1")), Qt::RightButton);
+    GridPart::find(w.window(), QStringLiteral("Label1")).press(Qt::RightButton);
     QCOMPARE(openPopup(), w.child<QMenu>(QStringLiteral("MenuEdit")));
     QMenu *submenu = openCssSubmenu("MenuCopyCss_title");
     QVERIFY(submenu);
@@ -495,8 +495,8 @@ void tst_Copy::editCssCaptionsFollowTheColour()
 
     // Given tomato, the submenu shows its forms, each with an access key of
     // its own
-    QTest::mousePress(w.child<QWidget>(QStringLiteral("lblSColor_92")), Qt::LeftButton);
-    QTest::mousePress(w.child<QWidget>(QStringLiteral("Label1")), Qt::LeftButton);
+    GridPart::find(w.window(), QStringLiteral("lblSColor_92")).press(Qt::LeftButton);
+    GridPart::find(w.window(), QStringLiteral("Label1")).press(Qt::LeftButton);
     QMenu *submenu = openCssSubmenu("MenuCopyCss_title");
     QVERIFY(submenu);
     QCOMPARE(cssCaptions(submenu), (QStringList{"rgb(255 99 71)", "hsl(9 100% 64%)",
@@ -568,7 +568,7 @@ void tst_Copy::slotCssCopies()
     const EditorSpies editorSpies(w.window());
 
     // When the slot's pop-up opens, then its CSS submenu, and an item is chosen
-    QTest::mousePress(w.child<QWidget>(QStringLiteral("lblColor_%1").arg(slot)), Qt::RightButton);
+    GridPart::find(w.window(), QStringLiteral("lblColor_%1").arg(slot)).press(Qt::RightButton);
     QCOMPARE(openPopup(), w.child<QMenu>(QStringLiteral("LMenuCopy")));
     QMenu *submenu = openCssSubmenu("LMenuCopyCss_title");
     QVERIFY(submenu);
@@ -599,14 +599,14 @@ void tst_Copy::slotCssByKeys()
     // Given tomato added to the library from its swatch
     WindowUnderTest w;
     QVERIFY(w.start());
-    QTest::mousePress(w.child<QWidget>(QStringLiteral("lblSColor_92")), Qt::LeftButton);
+    GridPart::find(w.window(), QStringLiteral("lblSColor_92")).press(Qt::LeftButton);
     w.ctrlKey(Qt::Key_A);
     QCOMPARE(w.window().LibraryCount(), 1);
     typeHex(w, QStringLiteral("000000"));
     clearClipboard();
 
     // When the new slot's pop-up opens and C, then R, are pressed
-    QTest::mousePress(w.child<QWidget>(QStringLiteral("lblHexadecimal_0")), Qt::RightButton);
+    GridPart::find(w.window(), QStringLiteral("lblHexadecimal_0")).press(Qt::RightButton);
     QMenu *popup = openPopup();
     QCOMPARE(popup, w.child<QMenu>(QStringLiteral("LMenuCopy")));
     QTest::keyClick(popup, Qt::Key_C);

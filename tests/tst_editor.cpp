@@ -771,8 +771,9 @@ void EditorTest::tabSelectsWholeText()
     setColour({255, 16, 5});
     QTRY_COMPARE(QApplication::focusWidget(), m_hex[0]);
     QSet<QWidget *> visited;
-    // Sixteen controls take the focus; a round of Tab comes back to the first.
-    for (int press = 0; press < 16; ++press) {
+    // Sixteen controls and the two swatch grids take the focus; a round of
+    // Tab comes back to the first.
+    for (int press = 0; press < 18; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         if (auto *edit = qobject_cast<FieldEdit *>(QApplication::focusWidget())) {
             visited.insert(edit);

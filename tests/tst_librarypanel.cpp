@@ -5,7 +5,8 @@
 #include "colorcodes.h"
 #include "editorspies.h"
 #include "fieldedit.h"
-#include "presslabel.h"
+#include "gridpart.h"
+#include "librarygrid.h"
 #include "windowundertest.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -39,14 +41,17 @@ QByteArray fileOf(const QList<Slot> &entries)
     return WindowUnderTest::library(lines);
 }
 
+LibraryGrid *library(const WindowUnderTest &w)
+{
+    return w.child<LibraryGrid>(QStringLiteral("lblLibrary"));
+}
+
 // What the panel shows, slot by slot, as "hex|decimal".
 QStringList shown(const WindowUnderTest &w)
 {
     QStringList texts;
-    for (int i = 0; i < 20; ++i) {
-        texts << w.child<PressLabel>(QStringLiteral("lblHexadecimal_%1").arg(i))->text() + u'|'
-                     + w.child<PressLabel>(QStringLiteral("lblDecimal_%1").arg(i))->text();
-    }
+    for (int i = 0; i < 20; ++i)
+        texts << library(w)->hexadecimalCaption(i) + u'|' + library(w)->decimalCaption(i);
     return texts;
 }
 
@@ -60,14 +65,24 @@ QStringList shownOf(const QList<Slot> &entries)
     return texts;
 }
 
-ColorBox *swatch(const WindowUnderTest &w, int i)
+GridPart label(const WindowUnderTest &w, const QString &name)
 {
-    return w.child<ColorBox>(QStringLiteral("lblColor_%1").arg(i));
+    return GridPart::find(w.window(), name);
+}
+
+GridPart swatch(const WindowUnderTest &w, int i)
+{
+    return label(w, QStringLiteral("lblColor_%1").arg(i));
+}
+
+quint32 backColor(const WindowUnderTest &w, int i)
+{
+    return library(w)->backColor(i);
 }
 
 void pressSample(const WindowUnderTest &w, int index)
 {
-    QTest::mousePress(w.child<ColorBox>(QStringLiteral("lblSColor_%1").arg(index)), Qt::LeftButton);
+    label(w, QStringLiteral("lblSColor_%1").arg(index)).press(Qt::LeftButton);
 }
 
 void setColour(const WindowUnderTest &w, int red, int green, int blue)
@@ -93,6 +108,7 @@ private slots:
     void addStoresTheStandardCodesOfTheSliders_data();
     void addStoresTheStandardCodesOfTheSliders();
     void addBlackCountsAsFilled();
+    void addRepaintsOnlyTheNewSlot();
     void fullLibrary();
     void deleteInTheMiddleThenAdd();
     void deleteSlot19OfFullLibrary();
@@ -134,18 +150,18 @@ void tst_LibraryPanel::newUserWalk()
     // Then slot 0 shows it, in its own colour, and the file's first line holds it
     QCOMPARE(w.window().LibraryCount(), 1);
     QCOMPARE(shown(w), shownOf({Tomato}));
-    QCOMPARE(swatch(w, 0)->backColor(), ColorValue(255, 99, 71));
-    const QImage pixels = swatch(w, 0)->grab().toImage();
+    QCOMPARE(backColor(w, 0), ColorValue(255, 99, 71));
+    const QImage pixels = swatch(w, 0).pixels();
     QCOMPARE(pixels.pixelColor(pixels.rect().center()), QColor(255, 99, 71));
-    QCOMPARE(swatch(w, 0)->accessibleDescription(), QStringLiteral("#FF6347 255,099,071"));
-    QCOMPARE(swatch(w, 1)->accessibleDescription(), QStringLiteral("empty"));
+    QCOMPARE(swatch(w, 0).accessibleDescription(), QStringLiteral("#FF6347 255,099,071"));
+    QCOMPARE(swatch(w, 1).accessibleDescription(), QStringLiteral("empty"));
     const QByteArray expected = "\"#FF6347\",     \"255,099,071\"\r\n"
                                 + WindowUnderTest::emptyLine().repeated(19);
     QCOMPARE(w.libraryBytes(), expected);
     QCOMPARE(expected.size(), 30 + 19 * 29);
 
     // When the slot is right-clicked and "Copy(#FFFFFF)" chosen
-    QTest::mousePress(swatch(w, 0), Qt::RightButton);
+    swatch(w, 0).press(Qt::RightButton);
     QCOMPARE(openPopup(), w.child<QMenu>(QStringLiteral("LMenuCopy")));
     QVERIFY(w.chooseFromPopup("LMenuCopyHexadecimal"));
 
@@ -190,7 +206,7 @@ void tst_LibraryPanel::addStoresTheStandardCodesOfTheSliders()
     // Then the slot holds the standard codes of the sliders' colour
     const Slot expected{"#05A0FF", "005,160,255"};
     QCOMPARE(shown(w), shownOf({expected}));
-    QCOMPARE(swatch(w, 0)->backColor(), ColorValue(5, 160, 255));
+    QCOMPARE(backColor(w, 0), ColorValue(5, 160, 255));
     QCOMPARE(w.libraryBytes(), fileOf({expected}));
     // and the fields stay as typed
     if (!field.isEmpty())
@@ -210,8 +226,8 @@ void tst_LibraryPanel::addBlackCountsAsFilled()
     QCOMPARE(w.window().LibraryCount(), 1);
     QCOMPARE(shown(w), shownOf({Black}));
     QCOMPARE(w.libraryBytes(), fileOf({Black}));
-    QCOMPARE(swatch(w, 0)->accessibleDescription(), QStringLiteral("#000000 000,000,000"));
-    QTest::mousePress(swatch(w, 0), Qt::RightButton);
+    QCOMPARE(swatch(w, 0).accessibleDescription(), QStringLiteral("#000000 000,000,000"));
+    swatch(w, 0).press(Qt::RightButton);
     QVERIFY(openPopup());
     QVERIFY(w.child<QAction>(QStringLiteral("LMenuDelete"))->isEnabled());
     openPopup()->close();
@@ -220,6 +236,55 @@ void tst_LibraryPanel::addBlackCountsAsFilled()
     w.ctrlKey(Qt::Key_A);
     QCOMPARE(w.window().LibraryCount(), 2);
     QCOMPARE(w.libraryBytes(), fileOf({Black, Black}));
+}
+
+namespace {
+
+// Collects the regions the library panel paints.
+class PaintWatcher : public QObject
+{
+public:
+    explicit PaintWatcher(QWidget *watched)
+    {
+        watched->installEventFilter(this);
+    }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+void tst_LibraryPanel::addRepaintsOnlyTheNewSlot()
+{
+    // Given two filled slots on the shown window, all painted
+    WindowUnderTest w(fileOf({Tomato, White}));
+    QVERIFY(w.start());
+    setColour(w, 5, 160, 255);
+    QCoreApplication::processEvents();
+    PaintWatcher watcher(library(w));
+
+    // When a colour is added, which shows every slot again
+    w.ctrlKey(Qt::Key_A);
+    QTRY_VERIFY(!watcher.painted.isEmpty());
+    QCoreApplication::processEvents();
+
+    // Then only the third slot's swatch and captions were painted
+    QRegion third;
+    for (const char *label : {"lblColor_2", "lblHexadecimal_2", "lblDecimal_2"})
+        third += ::label(w, QString::fromLatin1(label)).rect();
+    QVERIFY2((watcher.painted - third).isEmpty(),
+             qPrintable(QStringLiteral("painted beyond the slot: %1 rectangles")
+                            .arg((watcher.painted - third).rectCount())));
+    // and all three of them, with the new codes
+    QVERIFY((third - watcher.painted).isEmpty());
+    QCOMPARE(shown(w), shownOf({Tomato, White, {"#05A0FF", "005,160,255"}}));
 }
 
 void tst_LibraryPanel::fullLibrary()
@@ -236,7 +301,7 @@ void tst_LibraryPanel::fullLibrary()
     }
     QCOMPARE(w.window().LibraryCount(), 20);
     QCOMPARE(shown(w), shownOf(added));
-    QCOMPARE(swatch(w, 19)->backColor(), ColorValue(19, 38, 236));
+    QCOMPARE(backColor(w, 19), ColorValue(19, 38, 236));
     QCOMPARE(w.libraryBytes(), fileOf(added));
     QVERIFY(w.messages().isEmpty());
 
@@ -273,7 +338,7 @@ void tst_LibraryPanel::deleteInTheMiddleThenAdd()
     QCOMPARE(w.libraryBytes(), fileOf({Tomato, White, Plum}));
 
     // When B is deleted from the pop-up of its hex code
-    QTest::mousePress(w.child<PressLabel>(QStringLiteral("lblHexadecimal_1")), Qt::RightButton);
+    label(w, QStringLiteral("lblHexadecimal_1")).press(Qt::RightButton);
     QCOMPARE(w.window().SlotIndex(), 1);
     QVERIFY(w.child<QAction>(QStringLiteral("LMenuDelete"))->isEnabled());
     QVERIFY(w.chooseFromPopup("LMenuDelete"));
@@ -281,9 +346,9 @@ void tst_LibraryPanel::deleteInTheMiddleThenAdd()
     // Then C moves up and the file follows
     QCOMPARE(w.window().LibraryCount(), 2);
     QCOMPARE(shown(w), shownOf({Tomato, Plum}));
-    QCOMPARE(swatch(w, 1)->backColor(), ColorValue(0xDD, 0xA0, 0xDD));
-    QCOMPARE(swatch(w, 2)->backColor(), 0u);
-    QCOMPARE(swatch(w, 2)->accessibleDescription(), QStringLiteral("empty"));
+    QCOMPARE(backColor(w, 1), ColorValue(0xDD, 0xA0, 0xDD));
+    QCOMPARE(backColor(w, 2), 0u);
+    QCOMPARE(swatch(w, 2).accessibleDescription(), QStringLiteral("empty"));
     QCOMPARE(w.libraryBytes(), fileOf({Tomato, Plum}));
 
     // When D is added
@@ -310,15 +375,15 @@ void tst_LibraryPanel::deleteSlot19OfFullLibrary()
     QCOMPARE(w.window().LibraryCount(), 20);
 
     // When slot 19 is deleted from the pop-up of its decimal code
-    QTest::mousePress(w.child<PressLabel>(QStringLiteral("lblDecimal_19")), Qt::RightButton);
+    label(w, QStringLiteral("lblDecimal_19")).press(Qt::RightButton);
     QVERIFY(w.child<QAction>(QStringLiteral("LMenuDelete"))->isEnabled());
     QVERIFY(w.chooseFromPopup("LMenuDelete"));
 
     // Then only slot 19 is emptied
     QCOMPARE(w.window().LibraryCount(), 19);
     QCOMPARE(shown(w), shownOf(full.first(19)));
-    QCOMPARE(swatch(w, 18)->backColor(), ColorValue(180, 5, 200));
-    QCOMPARE(swatch(w, 19)->backColor(), 0u);
+    QCOMPARE(backColor(w, 18), ColorValue(180, 5, 200));
+    QCOMPARE(backColor(w, 19), 0u);
     QCOMPARE(w.libraryBytes(), fileOf(full.first(19)));
 }
 
@@ -351,7 +416,7 @@ void tst_LibraryPanel::initialise()
     QCOMPARE(w.window().LibraryCount(), 0);
     QCOMPARE(shown(w), shownOf({}));
     for (int i = 0; i < 20; ++i)
-        QCOMPARE(swatch(w, i)->backColor(), 0u);
+        QCOMPARE(backColor(w, i), 0u);
     QCOMPARE(w.libraryBytes(), WindowUnderTest::emptyLibrary());
     QCOMPARE(w.window().LibraryState(), 0);
     QVERIFY(w.messages().isEmpty());
@@ -385,7 +450,7 @@ void tst_LibraryPanel::pickSlot()
     const QStringList before = shown(w);
 
     // When the slot's swatch is clicked
-    QTest::mouseClick(swatch(w, slot), Qt::LeftButton);
+    swatch(w, slot).click(Qt::LeftButton);
 
     // Then its colour is current, and the slot and the file are as they were
     QStringList fields;
@@ -425,7 +490,9 @@ void tst_LibraryPanel::leftPressOnCodeLabelOnlySetsSlotIndex()
     setColour(w, 1, 2, 3);
     const EditorSpies editorSpies(w.window());
 
-    QTest::mouseClick(w.child<PressLabel>(label), Qt::LeftButton);
+    const GridPart pressed = ::label(w, label);
+    QVERIFY(pressed);
+    pressed.click(Qt::LeftButton);
 
     QCOMPARE(w.window().SlotIndex(), slot);
     QCOMPARE(editorSpies.changed(), QString());
@@ -468,17 +535,15 @@ void tst_LibraryPanel::pressOnSlotLabel()
     QVERIFY(w.start());
     auto *deleteItem = w.child<QAction>(QStringLiteral("LMenuDelete"));
     QVERIFY(deleteItem);
-    QTest::mousePress(w.child<QWidget>(deleteEnabled ? QStringLiteral("lblColor_10")
-                                                     : QStringLiteral("lblColor_0")),
-                      Qt::RightButton);
+    swatch(w, deleteEnabled ? 10 : 0).press(Qt::RightButton);
     QVERIFY(openPopup());
     QCOMPARE(deleteItem->isEnabled(), !deleteEnabled);
     openPopup()->close();
 
     // When a label of a slot is pressed
-    auto *target = w.child<QWidget>(label);
+    const GridPart target = ::label(w, label);
     QVERIFY(target);
-    QTest::mousePress(target, button, {}, QPoint(3, 3));
+    target.press(button, {}, QPoint(3, 3));
 
     // Then it becomes the slot of the pop-up commands
     const int slot = label.section(u'_', 1).toInt();
@@ -492,7 +557,7 @@ void tst_LibraryPanel::pressOnSlotLabel()
             QVERIFY(w.child<QAction>(QString::fromLatin1(copy))->isEnabled());
         // at the pointer
         // at the pointer (moved sideways only where the screen ends)
-        const QPoint pointer = target->mapToGlobal(QPoint(3, 3));
+        const QPoint pointer = target.mapToGlobal(QPoint(3, 3));
         QCOMPARE(menu->y(), pointer.y());
         QVERIFY(menu->geometry().contains(pointer));
     } else {
@@ -533,7 +598,7 @@ void tst_LibraryPanel::showAndHide()
         // 5995 twips less the two borders of 60 leave 5875 twips, 392 pixels:
         // the slots (from 400 pixels on) are cut off, the Add button is not.
         QTRY_COMPARE(window.width(), 392);
-        QVERIFY(swatch(w, 0)->mapTo(&window, QPoint(0, 0)).x() >= window.width());
+        QVERIFY(window.mapFromGlobal(swatch(w, 0).mapToGlobal(QPoint(0, 0))).x() >= window.width());
         auto *add = w.child<QPushButton>(QStringLiteral("cmdAddLibrary"));
         QVERIFY(add->mapTo(&window, QPoint(add->width(), 0)).x() <= window.width());
     };
@@ -610,7 +675,7 @@ void tst_LibraryPanel::addAfterFailedSaveKeepsWhatIsShown()
     WindowUnderTest w(fileOf({Tomato, White}));
     QVERIFY(w.start());
     QVERIFY(QFile::setPermissions(w.libraryPath(), QFile::ReadOwner));
-    QTest::mousePress(swatch(w, 0), Qt::RightButton);
+    swatch(w, 0).press(Qt::RightButton);
     QVERIFY(w.chooseFromPopup("LMenuDelete"));
     QCOMPARE(w.messages().size(), 1);
     QCOMPARE(shown(w), shownOf({White}));
@@ -655,7 +720,7 @@ void tst_LibraryPanel::reloadFailureDuringAdd()
     // Then A stays and the save writes both back
     QCOMPARE(w.window().LibraryCount(), 2);
     QCOMPARE(shown(w), shownOf({Tomato, White}));
-    QCOMPARE(swatch(w, 0)->backColor(), ColorValue(255, 99, 71));
+    QCOMPARE(backColor(w, 0), ColorValue(255, 99, 71));
     QCOMPARE(w.libraryBytes(), fileOf({Tomato, White}));
     QVERIFY(w.ends().isEmpty());
 }

@@ -5,6 +5,8 @@
 #include "colorcodes.h"
 #include "editorspies.h"
 #include "fieldedit.h"
+#include "gridpart.h"
+#include "samplegrid.h"
 #include "samplepalette.h"
 #include "windowundertest.h"
 
@@ -21,6 +23,16 @@ namespace {
 QString swatchName(int index)
 {
     return QStringLiteral("lblSColor_%1").arg(index);
+}
+
+GridPart swatch(const WindowUnderTest &w, int index)
+{
+    return GridPart::find(w.window(), swatchName(index));
+}
+
+SampleGrid *palette(const WindowUnderTest &w)
+{
+    return w.child<SampleGrid>(QStringLiteral("lblSColor"));
 }
 
 QColor colorOfCode(const QString &code)
@@ -132,11 +144,11 @@ void tst_Palette::pressPicks()
     QSignalSpy red(editor.slider[0], &QScrollBar::valueChanged);
     QSignalSpy green(editor.slider[1], &QScrollBar::valueChanged);
     QSignalSpy blue(editor.slider[2], &QScrollBar::valueChanged);
-    auto *swatch = w.child<ColorBox>(swatchName(index));
-    QVERIFY(swatch);
+    const GridPart pressed = swatch(w, index);
+    QVERIFY(pressed);
 
     // When the swatch is pressed
-    QTest::mousePress(swatch, button, modifiers);
+    pressed.press(button, modifiers);
 
     // Then the colour is picked at once, each channel moving once, and every
     // control follows
@@ -150,7 +162,7 @@ void tst_Palette::pressPicks()
     QCOMPARE(green.count(), 1);
     QCOMPARE(blue.count(), 1);
     // and the release adds nothing
-    QTest::mouseRelease(swatch, button, modifiers);
+    pressed.release(button, modifiers);
     QCOMPARE(editor.hexTexts(), pairs);
     QCOMPARE(red.count() + green.count() + blue.count(), 3);
     QVERIFY(!QApplication::activePopupWidget());
@@ -194,7 +206,7 @@ void tst_Palette::pressReplacesHalfTypedField()
     QCOMPARE(edit->text(), typed.isEmpty() ? QStringLiteral("00") : typed);
 
     // When a swatch is pressed
-    QTest::mousePress(w.child<ColorBox>(swatchName(index)), Qt::LeftButton);
+    swatch(w, index).press(Qt::LeftButton);
 
     // Then all three fields hold the swatch's pairs and the colour is its own
     QCOMPARE(editor.hexTexts(), pairs);
@@ -211,15 +223,16 @@ void tst_Palette::pressOnCurrentColourChangesNothing()
     QVERIFY(w.start());
     Editor editor(w);
     QVERIFY(editor.complete());
-    auto *tomato = w.child<ColorBox>(swatchName(92));
-    QTest::mouseClick(tomato, Qt::LeftButton);
+    const GridPart tomato = swatch(w, 92);
+    QVERIFY(tomato);
+    tomato.click(Qt::LeftButton);
     QCOMPARE(editor.hexTexts(), (QStringList{"FF", "63", "47"}));
 
     const EditorSpies editorSpies(w.window());
 
     // When it is pressed again, with each button
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-        QTest::mouseClick(tomato, button);
+        tomato.click(button);
 
     // Then no field, slider or the preview changed
     QCOMPARE(editorSpies.changed(), QString());
@@ -250,15 +263,20 @@ void tst_Palette::tooltipsAndAccessibleTexts()
 
     WindowUnderTest w;
     QVERIFY(w.start());
-    auto *swatch = w.child<ColorBox>(swatchName(index));
-    QVERIFY(swatch);
+    const GridPart part = swatch(w, index);
+    QVERIFY(part);
 
-    QCOMPARE(swatch->toolTip(), name);
-    QCOMPARE(swatch->accessibleName(), name);
-    QCOMPARE(swatch->accessibleDescription(), u'#' + code);
-    QCOMPARE(swatch->caption(), code);
-    // The palette is for the mouse alone.
-    QCOMPARE(swatch->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(part.toolTip(), name);
+    QCOMPARE(part.accessibleName(), name);
+    QCOMPARE(part.accessibleDescription(), u'#' + code);
+    QCOMPARE(palette(w)->caption(index), code);
+    // A press never takes the keyboard focus: the palette is one stop of the
+    // Tab chain, not a control a click focuses.
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    part.click(Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(part.grid()->focusPolicy(), Qt::TabFocus);
 }
 
 void tst_Palette::everySwatchCarriesItsEntry()
@@ -267,15 +285,16 @@ void tst_Palette::everySwatchCarriesItsEntry()
     QVERIFY(w.start());
     QSet<QString> tooltips;
     for (const SampleColor &sample : SamplePalette) {
-        auto *swatch = w.child<ColorBox>(swatchName(sample.index));
-        QVERIFY(swatch);
-        QCOMPARE(swatch->toolTip(), QString::fromLatin1(sample.name));
-        QCOMPARE(swatch->caption(), QString::fromLatin1(sample.code));
-        QCOMPARE(swatch->backColor(), sample.colorValue());
-        tooltips.insert(swatch->toolTip());
+        const GridPart part = swatch(w, sample.index);
+        QVERIFY(part);
+        const QString tip = part.toolTip();
+        QCOMPARE(tip, QString::fromLatin1(sample.name));
+        QCOMPARE(palette(w)->caption(sample.index), QString::fromLatin1(sample.code));
+        QCOMPARE(palette(w)->backColor(sample.index), sample.colorValue());
+        tooltips.insert(tip);
     }
     QCOMPARE(tooltips.size(), 129);
-    QVERIFY(!w.child<ColorBox>(swatchName(129)));
+    QVERIFY(!swatch(w, 129));
 }
 
 void tst_Palette::swatchesSitOnTheirGrid()
@@ -285,22 +304,30 @@ void tst_Palette::swatchesSitOnTheirGrid()
     // 120 twips are 8 pixels, the pitch of 240 twips 16 pixels and the size of
     // 255 twips 17 pixels, so neighbours share their border line.
     for (int k = 0; k < 129; ++k) {
-        auto *swatch = w.child<ColorBox>(swatchName(k));
-        QVERIFY(swatch);
-        QCOMPARE(swatch->geometry(), QRect(8 + 16 * (k % 10), 16 * (k / 10), 17, 17));
-        QVERIFY(swatch->isVisible());
+        const GridPart part = swatch(w, k);
+        QVERIFY(part);
+        QCOMPARE(part.geometry(), QRect(8 + 16 * (k % 10), 16 * (k / 10), 17, 17));
+        QVERIFY(part.grid()->isVisible());
     }
 
     // Row 12 holds nine swatches: 128 is in column 8 and column 9 is bare.
-    auto *last = w.child<ColorBox>(swatchName(128));
-    QCOMPARE(last->geometry().topLeft(), QPoint(8 + 16 * 8, 16 * 12));
-    QWidget *client = last->parentWidget();
+    const GridPart last = swatch(w, 128);
+    QCOMPARE(last.geometry().topLeft(), QPoint(8 + 16 * 8, 16 * 12));
+    SampleGrid *grid = palette(w);
+    QWidget *client = grid->parentWidget();
     const QPoint column9(8 + 16 * 9 + 8, 16 * 12 + 8);
-    QWidget *there = client->childAt(column9);
-    QVERIFY2(!there || !there->objectName().startsWith(QLatin1String("lblSColor_")),
-             qPrintable(there ? there->objectName() : QString()));
+    QCOMPARE(grid->partAt(grid->mapFrom(client, column9)), -1);
     // while the same place one row up has swatch 119
-    QCOMPARE(client->childAt(column9 - QPoint(0, 16)), w.child<ColorBox>(swatchName(119)));
+    QCOMPARE(grid->partAt(grid->mapFrom(client, column9 - QPoint(0, 16))), 119);
+    // and a press on the bare place picks nothing
+    const EditorSpies editorSpies(w.window());
+    QTest::mousePress(grid, Qt::LeftButton, {}, grid->mapFrom(client, column9));
+    QCOMPARE(editorSpies.changed(), QString());
+    // Nothing else of the window lies under the grid.
+    for (QWidget *other : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (other != grid && other->isVisible())
+            QVERIFY2(!other->geometry().intersects(grid->geometry()), qPrintable(other->objectName()));
+    }
 }
 
 void tst_Palette::swatchPixelsAreTheirCode_data()
@@ -318,20 +345,11 @@ void tst_Palette::swatchPixelsAreTheirCode()
     WindowUnderTest w;
     QVERIFY(w.start());
     for (const SampleColor &sample : SamplePalette) {
-        auto *swatch = w.child<ColorBox>(swatchName(sample.index));
-        QVERIFY(swatch);
-        QImage image;
-        if (ratio == 0) {
-            image = swatch->grab().toImage();
-        } else {
-            QPixmap pixmap(swatch->size() * ratio);
-            pixmap.setDevicePixelRatio(ratio);
-            pixmap.fill(Qt::transparent);
-            swatch->render(&pixmap);
-            image = pixmap.toImage();
-        }
+        const GridPart part = swatch(w, sample.index);
+        QVERIFY(part);
+        const QImage image = part.pixels(ratio);
         const qreal scale = image.devicePixelRatio();
-        QCOMPARE(image.size(), swatch->size() * scale);
+        QCOMPARE(image.size(), part.rect().size() * scale);
         const QColor expected = colorOfCode(QString::fromLatin1(sample.code));
         // The middle and both ends of the inside, clear of the border.
         const int inset = qCeil(2 * scale);

@@ -1,6 +1,6 @@
 #include "colorbox.h"
 
-#include "colorcodes.h"
+#include "swatchfill.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,15 +22,8 @@ void ColorBox::setBackColor(quint32 colorValue)
 
 void ColorBox::paintEvent(QPaintEvent *)
 {
-    using namespace ColorCodes;
-    // Two solid fills rather than a fill and an outline: the window paints
-    // about 150 boxes at start, and a filled rectangle is the painter's
-    // cheapest operation where a stroked one goes through the pen.
     QPainter painter(this);
-    const QRect r = rect();
-    painter.fillRect(r, QColor(64, 64, 64));
-    painter.fillRect(r.adjusted(1, 1, -1, -1),
-                     QColor(RedOf(m_backColor), GreenOf(m_backColor), BlueOf(m_backColor)));
+    SwatchFill::paint(painter, rect(), m_backColor);
 }
 
 void ColorBox::mousePressEvent(QMouseEvent *event)

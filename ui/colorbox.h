@@ -2,9 +2,8 @@
 
 #include <QWidget>
 
-// A box of one colour with a thin border: the preview, the sample swatches and
-// the library swatches. Its caption is kept but never drawn; the sample swatches
-// keep their code in it.
+// A box of one colour with a thin border: the colour preview. Its caption is
+// kept but never drawn.
 class ColorBox : public QWidget
 {
     Q_OBJECT

@@ -6,7 +6,8 @@
 #include "fonts.h"
 #include "frmuse.h"
 #include "frmversion.h"
-#include "presslabel.h"
+#include "librarygrid.h"
+#include "samplegrid.h"
 #include "twips.h"
 #include "windowshortcuts.h"
 #include "wrapbutton.h"
@@ -214,27 +215,11 @@ void frmMain::createFrame(QWidget *client)
 void frmMain::createLibraryPanel(QWidget *client)
 {
     using Twips::rect;
-    for (int i = 0; i < Library::SlotCount; ++i) {
-        const int c = i % 5;
-        const int r = i / 5;
-        auto *swatch = new ColorBox(client);
-        swatch->setObjectName(QStringLiteral("lblColor_%1").arg(i));
-        swatch->setGeometry(rect(6240 + 960 * c, 120 + 1080 * r, 495, 495));
-        lblColor[i] = swatch;
-
-        auto *hex = new PressLabel(client);
-        hex->setObjectName(QStringLiteral("lblHexadecimal_%1").arg(i));
-        hex->setGeometry(rect(6120 + 960 * c, 600 + 1080 * r, 735, 255));
-        hex->setAlignment(Qt::AlignCenter);
-        lblHexadecimal[i] = hex;
-
-        auto *decimal = new PressLabel(client);
-        decimal->setObjectName(QStringLiteral("lblDecimal_%1").arg(i));
-        decimal->setGeometry(rect(6000 + 960 * c, 840 + 1080 * r, 975, 255));
-        decimal->setAlignment(Qt::AlignCenter);
-        lblDecimal[i] = decimal;
+    lblLibrary = new LibraryGrid(client);
+    lblLibrary->setObjectName(QStringLiteral("lblLibrary"));
+    lblLibrary->setAccessibleName(QStringLiteral("Library"));
+    for (int i = 0; i < Library::SlotCount; ++i)
         showSlot(i);
-    }
     cmdInitialize = place(new QPushButton(QStringLiteral("Initialize Library(&I)"), client),
                           "cmdInitialize", rect(8280, 4440, 2295, 375));
     cmdInitialize->setToolTip(QStringLiteral("Library will be formatted"));
@@ -242,12 +227,9 @@ void frmMain::createLibraryPanel(QWidget *client)
 
 void frmMain::createSamplePalette(QWidget *client)
 {
-    for (int k = 0; k < int(lblSColor.size()); ++k) {
-        auto *swatch = new ColorBox(client);
-        swatch->setObjectName(QStringLiteral("lblSColor_%1").arg(k));
-        swatch->setGeometry(Twips::rect(120 + 240 * (k % 10), 240 * (k / 10), 255, 255));
-        lblSColor[k] = swatch;
-    }
+    lblSColor = new SampleGrid(client);
+    lblSColor->setObjectName(QStringLiteral("lblSColor"));
+    lblSColor->setAccessibleName(QStringLiteral("Sample colours"));
 }
 
 void frmMain::createMenus()
@@ -327,17 +309,19 @@ void frmMain::connectHandlers()
     }
     connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
 
-    for (int k = 0; k < int(lblSColor.size()); ++k)
-        connect(lblSColor[k], &ColorBox::mouseDown, this, [this, k] { lblSColor_MouseDown(k); });
-    for (int i = 0; i < Library::SlotCount; ++i) {
-        auto slotMenu = [this, i](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
-            ShowSlotMenu(i, button, pos);
-        };
-        connect(lblColor[i], &ColorBox::mouseDown, this, slotMenu);
-        connect(lblColor[i], &ColorBox::clicked, this, [this, i] { lblColor_Click(i); });
-        connect(lblHexadecimal[i], &PressLabel::mouseDown, this, slotMenu);
-        connect(lblDecimal[i], &PressLabel::mouseDown, this, slotMenu);
-    }
+    connect(lblSColor, &SampleGrid::mouseDown, this,
+            [this](int index) { lblSColor_MouseDown(index); });
+    // From the keyboard a swatch picks as a press does.
+    connect(lblSColor, &SampleGrid::activated, this, &frmMain::lblSColor_MouseDown);
+    connect(lblLibrary, &LibraryGrid::mouseDown, this,
+            [this](int index, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
+                ShowSlotMenu(index, button, pos);
+            });
+    connect(lblLibrary, &LibraryGrid::clicked, this, &frmMain::lblColor_Click);
+    // From the keyboard Enter is the click, and the Menu key the right press.
+    connect(lblLibrary, &LibraryGrid::activated, this, &frmMain::lblColor_Click);
+    connect(lblLibrary, &LibraryGrid::menuRequested, this,
+            [this](int index, QPoint pos) { ShowSlotMenu(index, Qt::RightButton, pos); });
     connect(Label1, &ColorBox::mouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) { Label1_MouseDown(pos); });
 
@@ -384,15 +368,18 @@ void frmMain::setFocusOrder()
     };
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(const_cast<QWidget *>(order[i]), const_cast<QWidget *>(order[i + 1]));
+    // The two grids come after the last control, each one stop.
+    setTabOrder(Text1[2], lblSColor);
+    setTabOrder(lblSColor, lblLibrary);
 }
 
 bool frmMain::StartUp()
 {
     const QString tip = QStringLiteral("Right-click, and Copy or Delete");
     for (int i = 0; i < Library::SlotCount; ++i) {
-        lblColor[i]->setToolTip(tip);
-        lblHexadecimal[i]->setToolTip(tip);
-        lblDecimal[i]->setToolTip(tip);
+        lblLibrary->setLabelToolTip(i, LibraryGrid::Label::Swatch, tip);
+        lblLibrary->setLabelToolTip(i, LibraryGrid::Label::Hexadecimal, tip);
+        lblLibrary->setLabelToolTip(i, LibraryGrid::Label::Decimal, tip);
     }
     Label1->setBackColor(ColorCodes::ColorValue(0, 0, 0));
     Text2[0]->setText(QStringLiteral("00"));

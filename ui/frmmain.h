@@ -10,7 +10,8 @@
 
 class ColorBox;
 class FieldEdit;
-class PressLabel;
+class LibraryGrid;
+class SampleGrid;
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -98,6 +99,7 @@ private:
     void MenuLookLibrary_Click();
     void lblColor_Click(int index);
     void ShowSlotMenu(int index, Qt::MouseButton button, QPoint globalPos);
+    void setLibraryInTabChain(bool reachable);
 
     // The copy commands (frmmain_copy.cpp).
     void MenuCopyHexadecimalNotSharp_Click();
@@ -135,10 +137,11 @@ private:
     QPushButton *cmdCopyHexadecimal = nullptr;
     QPushButton *cmdCopyDecimal = nullptr;
     QTimer *Timer1 = nullptr;
-    std::array<ColorBox *, 129> lblSColor{};
-    std::array<ColorBox *, Library::SlotCount> lblColor{};
-    std::array<PressLabel *, Library::SlotCount> lblHexadecimal{};
-    std::array<PressLabel *, Library::SlotCount> lblDecimal{};
+    // The 129 swatches lblSColor; one painted widget.
+    SampleGrid *lblSColor = nullptr;
+    // The 20 slots' swatches lblColor and captions lblHexadecimal and
+    // lblDecimal; one painted widget.
+    LibraryGrid *lblLibrary = nullptr;
 
     // Menus.
     QMenu *MenuFile = nullptr;

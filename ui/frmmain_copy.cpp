@@ -5,7 +5,7 @@
 
 #include "clipboardtext.h"
 #include "fieldedit.h"
-#include "presslabel.h"
+#include "librarygrid.h"
 
 #include <QMenu>
 
@@ -28,21 +28,21 @@ void frmMain::LMenuCopyHexadecimalNotSharp_Click()
 {
     if (m_slotIndex < 0 || m_slotIndex >= Library::SlotCount)
         return;
-    ClipboardText::put(lblHexadecimal[m_slotIndex]->text().right(6));
+    ClipboardText::put(lblLibrary->hexadecimalCaption(m_slotIndex).right(6));
 }
 
 void frmMain::LMenuCopyHexadecimal_Click()
 {
     if (m_slotIndex < 0 || m_slotIndex >= Library::SlotCount)
         return;
-    ClipboardText::put(lblHexadecimal[m_slotIndex]->text());
+    ClipboardText::put(lblLibrary->hexadecimalCaption(m_slotIndex));
 }
 
 void frmMain::LMenuCopyDecimal_Click()
 {
     if (m_slotIndex < 0 || m_slotIndex >= Library::SlotCount)
         return;
-    ClipboardText::put(lblDecimal[m_slotIndex]->text());
+    ClipboardText::put(lblLibrary->decimalCaption(m_slotIndex));
 }
 
 void frmMain::Label1_MouseDown(QPoint globalPos)

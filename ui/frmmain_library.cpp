@@ -3,10 +3,9 @@
 
 #include "frmmain.h"
 
-#include "colorbox.h"
 #include "colorcodes.h"
 #include "fieldedit.h"
-#include "presslabel.h"
+#include "librarygrid.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -21,12 +20,9 @@ void frmMain::showSlot(int i)
     const LibrarySlot &slot = m_library.slot(i);
     const QString hex = QString::fromLatin1(slot.hexCode);
     const QString decimal = QString::fromLatin1(slot.decimalCode);
-    lblColor[i]->setBackColor(slot.color);
-    lblHexadecimal[i]->setText(hex);
-    lblDecimal[i]->setText(decimal);
-    lblColor[i]->setAccessibleName(QStringLiteral("Library slot %1").arg(i + 1));
-    lblColor[i]->setAccessibleDescription(slot.isEmpty() ? QStringLiteral("empty")
-                                                         : hex + u' ' + decimal);
+    lblLibrary->setSlot(i, slot.color, hex, decimal);
+    lblLibrary->setSwatchDescription(i, slot.isEmpty() ? QStringLiteral("empty")
+                                                       : hex + u' ' + decimal);
 }
 
 void frmMain::showLibrary()
@@ -101,6 +97,7 @@ void frmMain::MenuLookLibrary_Click()
         MenuLookLibrary->setEnabled(true);
         m_libraryState = 1;
         setOuterWidth(5995);
+        setLibraryInTabChain(false);
     } else {
         cmdLookLibrary->setText(QStringLiteral("<<"));
         cmdLookLibrary->setToolTip(QStringLiteral("Close Library"));
@@ -109,12 +106,21 @@ void frmMain::MenuLookLibrary_Click()
         MenuLookLibrary->setEnabled(false);
         m_libraryState = 0;
         setOuterWidth(11085);
+        setLibraryInTabChain(true);
     }
+}
+
+void frmMain::setLibraryInTabChain(bool reachable)
+{
+    lblLibrary->setFocusPolicy(reachable ? Qt::TabFocus : Qt::NoFocus);
+    // The slots are out of the window: the focus goes on as Tab would take it.
+    if (!reachable && lblLibrary->hasFocus())
+        focusNextChild();
 }
 
 void frmMain::lblColor_Click(int index)
 {
-    const QString hex = lblHexadecimal[index]->text();
+    const QString hex = lblLibrary->hexadecimalCaption(index);
     Text2[0]->setText(hex.mid(1, 2));
     Text2[1]->setText(hex.mid(3, 2));
     Text2[2]->setText(hex.right(2));
