@@ -454,7 +454,7 @@ void tst_Copy::editCssCopies()
     const EditorSpies editorSpies(w.window());
 
     // When the Edit pop-up opens over the preview and its CSS submenu opens
-    GridPart::find(w.window(), QStringLiteral("Label1")).press(Qt::RightButton);
+    QTest::mousePress(w.child<QWidget>(QStringLiteral("Label1")), Qt::RightButton);
     QCOMPARE(openPopup(), w.child<QMenu>(QStringLiteral("MenuEdit")));
     QMenu *submenu = openCssSubmenu("MenuCopyCss_title");
     QVERIFY(submenu);
@@ -496,7 +496,7 @@ void tst_Copy::editCssCaptionsFollowTheColour()
     // Given tomato, the submenu shows its forms, each with an access key of
     // its own
     GridPart::find(w.window(), QStringLiteral("lblSColor_92")).press(Qt::LeftButton);
-    GridPart::find(w.window(), QStringLiteral("Label1")).press(Qt::LeftButton);
+    QTest::mousePress(w.child<QWidget>(QStringLiteral("Label1")), Qt::LeftButton);
     QMenu *submenu = openCssSubmenu("MenuCopyCss_title");
     QVERIFY(submenu);
     QCOMPARE(cssCaptions(submenu), (QStringList{"rgb(255 99 71)", "hsl(9 100% 64%)",
