@@ -4,7 +4,7 @@
 # desktop entry and the AppStream metadata are checked by their validators.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh" xvfb xdotool xclip x11-utils desktop-file-utils appstream
+"$root/scripts/setup.sh" xvfb xdotool xclip x11-utils libxcb1-dev desktop-file-utils appstream
 cd "$root/build"
 ctest --output-on-failure
 
