@@ -5,7 +5,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
+
+#include <cstdlib>
 
 namespace {
 
@@ -35,7 +38,41 @@ std::optional<LibraryError> slotOfEntry(const QByteArray &hex, const QByteArray 
     return std::nullopt;
 }
 
+bool sameCodes(const LibrarySlot &a, const LibrarySlot &b)
+{
+    return a.hexCode == b.hexCode && a.decimalCode == b.decimalCode;
+}
+
 } // namespace
+
+// The slots of a library file, read as LoadLibrary reads them.
+struct Library::FileSlots
+{
+    std::array<LibrarySlot, SlotCount> slotsRead;
+    std::array<QByteArray, SlotCount> hex;
+    std::array<QByteArray, SlotCount> decimal;
+    int entries = 0; // entries read, the end marker included
+    int count = 0;   // filled slots read, also those before an error
+    std::optional<LibraryError> error;
+};
+
+Library::FileSlots Library::readSlots(QByteArrayView content)
+{
+    FileSlots file;
+    file.slotsRead.fill(LibrarySlot::empty());
+    LibraryReader reader(content);
+    for (int k = 0; k < SlotCount; ++k) {
+        if ((file.error = readEntry(reader, file.hex[k], file.decimal[k])))
+            break;
+        file.entries = k + 1;
+        if (file.decimal[k] == ColorCodes::EmptyDecimalCode)
+            break;
+        if ((file.error = slotOfEntry(file.hex[k], file.decimal[k], reader.line(), file.slotsRead[k])))
+            break;
+        ++file.count;
+    }
+    return file;
+}
 
 Library::Library(QString fileName)
     : m_fileName(std::move(fileName))
@@ -59,22 +96,29 @@ std::optional<LibraryError> Library::LoadLibrary()
     QByteArray data;
     if (auto error = readFile(data))
         return error;
-    return loadContent(data);
+    if (auto error = loadContent(data))
+        return error;
+    m_fileBytes = std::move(data);
+    return std::nullopt;
 }
 
 std::optional<LibraryError> Library::loadContent(QByteArrayView content)
 {
-    LibraryReader reader(content);
-    for (int k = 0; k < SlotCount; ++k) {
-        if (auto error = readEntry(reader, m_loadedHex[k], m_loadedDecimal[k]))
-            return error;
-        if (m_loadedDecimal[k] == ColorCodes::EmptyDecimalCode)
-            break;
-        if (auto error = slotOfEntry(m_loadedHex[k], m_loadedDecimal[k], reader.line(), m_slots[k]))
-            return error;
-        ++m_count;
-    }
+    const FileSlots file = readSlots(content);
+    if (file.error)
+        return file.error;
+    adopt(file);
     return std::nullopt;
+}
+
+void Library::adopt(const FileSlots &file)
+{
+    m_slots = file.slotsRead;
+    m_count = qint16(file.count);
+    for (int k = 0; k < file.entries; ++k) {
+        m_loadedHex[k] = file.hex[k];
+        m_loadedDecimal[k] = file.decimal[k];
+    }
 }
 
 std::optional<LibraryError> Library::ReloadLibrary()
@@ -114,6 +158,11 @@ QByteArray Library::fileContent() const
 
 std::optional<LibraryError> Library::SaveLibrary() const
 {
+    return writeFile(fileContent());
+}
+
+std::optional<LibraryError> Library::writeFile(const QByteArray &content) const
+{
     // Replacing the file through a new one would also overwrite a file the user
     // has write-protected; refuse as a plain write would (also for root).
     const QFileInfo info(m_fileName);
@@ -130,7 +179,6 @@ std::optional<LibraryError> Library::SaveLibrary() const
     // there (Qt 6.4), and an empty file would replace the library.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return LibraryError{0, file.errorString()};
-    const QByteArray content = fileContent();
     if (file.write(content) != content.size()) {
         const QString why = file.errorString();
         file.cancelWriting();
@@ -159,4 +207,137 @@ void Library::initialise()
 {
     m_count = 0;
     m_slots.fill(LibrarySlot::empty());
+}
+
+bool Library::followFile()
+{
+    QByteArray data;
+    if (readFile(data) || data == m_fileBytes)
+        return false;
+    const FileSlots file = readSlots(data);
+    if (file.error)
+        return false;
+    const auto slotsBefore = m_slots;
+    const qint16 countBefore = m_count;
+    adopt(file);
+    m_fileBytes = std::move(data);
+    for (const LibraryCommand &command : std::as_const(m_unsaved))
+        apply(command);
+    return m_count != countBefore || m_slots != slotsBefore;
+}
+
+void Library::catchUpWithFile()
+{
+    QByteArray data;
+    // A file that cannot be read holds nothing a save could erase; the slots
+    // as they stand are written.
+    if (readFile(data) || data == m_fileBytes)
+        return;
+    const FileSlots file = readSlots(data);
+    if (!file.error) {
+        adopt(file);
+        m_fileBytes = std::move(data);
+        for (const LibraryCommand &command : std::as_const(m_unsaved))
+            apply(command);
+        return;
+    }
+    // A line that does not read: the slots as they stand are kept, and so are
+    // the entries read before that line that they do not hold, so that the
+    // save erases neither.
+    std::array<bool, SlotCount> matched{};
+    for (int k = 0; k < file.count && m_count < SlotCount; ++k) {
+        int j = 0;
+        while (j < m_count && (matched[j] || !sameCodes(m_slots[j], file.slotsRead[k])))
+            ++j;
+        if (j == m_count)
+            m_slots[m_count++] = file.slotsRead[k];
+        matched[j] = true;
+    }
+}
+
+bool Library::apply(const LibraryCommand &command)
+{
+    switch (command.kind) {
+    case LibraryCommand::Kind::Add:
+        if (isFull())
+            return false;
+        fillNextSlot(command.slot);
+        countFilledSlot();
+        return true;
+    case LibraryCommand::Kind::Delete: {
+        // The chosen colour where it was chosen, else its nearest copy: the
+        // slots may have moved up under it, or another colour taken its place.
+        int target = -1;
+        for (int j = 0; j < m_count; ++j) {
+            if (sameCodes(m_slots[j], command.slot)
+                && (target < 0 || std::abs(j - command.place) < std::abs(target - command.place)))
+                target = j;
+        }
+        if (target < 0)
+            return false;
+        deleteSlot(target);
+        return true;
+    }
+    case LibraryCommand::Kind::Initialise:
+        initialise();
+        return true;
+    case LibraryCommand::Kind::Rewrite:
+        return false;
+    }
+    return false;
+}
+
+LibrarySaveResult Library::save(const LibraryCommand &command)
+{
+    QLockFile lock(lockFileName());
+    lock.setStaleLockTime(StaleLockMilliseconds);
+    const bool locked = lock.tryLock(LockWaitMilliseconds);
+    // Without a lock because another program holds it past any save's time,
+    // the file is left alone. Without one because none can be made here (a
+    // folder that is not writable, a full disk), the save goes on and meets
+    // that cause itself.
+    const bool heldElsewhere = !locked && lock.error() == QLockFile::LockFailedError;
+    if (!heldElsewhere)
+        catchUpWithFile();
+
+    if (command.kind == LibraryCommand::Kind::Add && isFull())
+        return {.full = true};
+    const bool changed = apply(command);
+
+    std::optional<LibraryError> error;
+    const QByteArray content = fileContent();
+    if (heldElsewhere) {
+        error = LibraryError{0, QStringLiteral("another program holds its lock file \"%1\"")
+                                    .arg(QFileInfo(lockFileName()).absoluteFilePath())};
+    } else {
+        error = writeFile(content);
+    }
+    if (error) {
+        if (changed)
+            m_unsaved.append(command);
+        return {.error = error};
+    }
+    m_fileBytes = content;
+    m_unsaved.clear();
+    return {};
+}
+
+LibrarySaveResult Library::saveAdd(const LibrarySlot &slot)
+{
+    return save({LibraryCommand::Kind::Add, slot});
+}
+
+LibrarySaveResult Library::saveDelete(int s, const LibrarySlot &chosen)
+{
+    return save({LibraryCommand::Kind::Delete, chosen, s});
+}
+
+LibrarySaveResult Library::saveInitialise()
+{
+    return save({LibraryCommand::Kind::Initialise});
+}
+
+LibrarySaveResult Library::saveRewrite()
+{
+    return save({LibraryCommand::Kind::Rewrite});
 }

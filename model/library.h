@@ -1,7 +1,9 @@
 #pragma once
 
+#include "librarycommand.h"
 #include "libraryslot.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -15,13 +17,35 @@ struct LibraryError
     QString what;
 };
 
+// What a saved command came to.
+struct LibrarySaveResult
+{
+    // An add found every slot of the file filled: nothing changed and nothing
+    // was written.
+    bool full = false;
+    // The save failed: the command stays on the slots, and the next save
+    // writes it too.
+    std::optional<LibraryError> error;
+};
+
 // The favourites library: 20 slots, the count of filled ones, and the library
 // file they are kept in. Slots 0 to LibraryCount() - 1 are filled in the order
 // they were added; the rest are empty.
+//
+// Several windows may keep one file. Each save holds a lock beside the file
+// ("color.lib.lock") while it reads the file and writes it, and a file that
+// changed since this library last read or wrote it is read again before the
+// command is applied, so no save writes over a change it has not seen.
 class Library
 {
 public:
     static constexpr int SlotCount = 20;
+    // A lock older than this whose owner cannot be told to be alive is taken
+    // over; a lock whose owner is gone is taken over at once.
+    static constexpr int StaleLockMilliseconds = 2000;
+    // How long a save waits for the lock; longer than the stale time, so that
+    // a lock left without an owner never makes a save fail.
+    static constexpr int LockWaitMilliseconds = 3000;
 
     explicit Library(QString fileName = QStringLiteral("color.lib"));
     Q_DISABLE_COPY(Library)
@@ -47,7 +71,27 @@ public:
     // file holds either the old library or the new one, never a part.
     std::optional<LibraryError> SaveLibrary() const;
 
-    // The panel's commands on the slots; none of them saves.
+    // The panel's commands, each applied to the file's slots as they are at
+    // that moment and saved at once under the lock. The slots afterwards are
+    // what the file now holds; on a failed save, what it should hold.
+    LibrarySaveResult saveAdd(const LibrarySlot &slot);
+    // Removes the slot that was `chosen` at index s: there, if it still holds
+    // the chosen codes, else the nearest slot that does; nothing when none does.
+    LibrarySaveResult saveDelete(int s, const LibrarySlot &chosen);
+    LibrarySaveResult saveInitialise();
+    // Writes the slots the file holds again (the window's close, and the add
+    // that found the library full).
+    LibrarySaveResult saveRewrite();
+
+    // Takes the file's slots when the file changed since this library last
+    // read or wrote it. A file that cannot be read, or holds a line that does
+    // not read, changes nothing and is read again next time. True when a slot
+    // or the count changed.
+    bool followFile();
+
+    QString lockFileName() const { return m_fileName + QStringLiteral(".lock"); }
+
+    // The panel's commands on the slots alone; none of them saves.
     // Fills slot LibraryCount() (the library must not be full).
     void fillNextSlot(const LibrarySlot &slot);
     void countFilledSlot() { ++m_count; }
@@ -59,11 +103,28 @@ public:
     QByteArray fileContent() const;
 
 private:
+    struct FileSlots;
+    static FileSlots readSlots(QByteArrayView content);
+
     std::optional<LibraryError> readFile(QByteArray &data) const;
+    std::optional<LibraryError> writeFile(const QByteArray &content) const;
+    void adopt(const FileSlots &file);
+    // Brings the slots up to the file before a command is applied.
+    void catchUpWithFile();
+    // False when the command found nothing to do (a full library, a deleted
+    // colour that is gone).
+    bool apply(const LibraryCommand &command);
+    LibrarySaveResult save(const LibraryCommand &command);
 
     QString m_fileName;
     std::array<LibrarySlot, SlotCount> m_slots;
     std::array<QByteArray, SlotCount> m_loadedHex;
     std::array<QByteArray, SlotCount> m_loadedDecimal;
     qint16 m_count = 0;
+    // The file's bytes as this library last read or wrote them; empty while
+    // unknown.
+    std::optional<QByteArray> m_fileBytes;
+    // Commands whose save failed, oldest first: they are on the slots but not
+    // in the file, and are applied again when the file's slots are taken.
+    QList<LibraryCommand> m_unsaved;
 };

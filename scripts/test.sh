@@ -5,7 +5,7 @@
 # the Debian package, made by cpack (dpkg-dev, file), by lintian.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh" xvfb xdotool xclip x11-utils desktop-file-utils appstream \
+"$root/scripts/setup.sh" xvfb xdotool xclip x11-utils libxcb1-dev desktop-file-utils appstream \
     dpkg-dev file lintian
 cd "$root/build"
 ctest --output-on-failure

@@ -3,6 +3,7 @@
 #include "libraryreader.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -40,6 +41,48 @@ QByteArray filledLines(int n)
     return lines;
 }
 
+// Library entries named by letters: 'A' is the first colour, 'B' the second.
+LibrarySlot slotOf(char letter)
+{
+    const int i = letter - 'A' + 1;
+    return {ColorCodes::HexadecimalCode(10 * i, i, 255 - i).toLatin1(),
+            ColorCodes::PaddedDecimalCode(10 * i, i, 255 - i).toLatin1(),
+            ColorCodes::ColorValue(10 * i, i, 255 - i)};
+}
+
+QByteArray linesOf(const QByteArray &letters)
+{
+    QByteArray lines;
+    for (const char letter : letters)
+        lines += line(slotOf(letter).hexCode, slotOf(letter).decimalCode);
+    return lines;
+}
+
+// The file the program writes for these entries.
+QByteArray fileOf(const QByteArray &letters)
+{
+    return linesOf(letters) + emptyLines(20 - int(letters.size()));
+}
+
+QList<LibrarySlot> slotsOf(const QByteArray &letters)
+{
+    QList<LibrarySlot> entries;
+    for (const char letter : letters)
+        entries << slotOf(letter);
+    return entries;
+}
+
+QList<LibrarySlot> filledSlotsOf(const Library &library)
+{
+    QList<LibrarySlot> entries;
+    for (int i = 0; i < library.LibraryCount(); ++i)
+        entries << library.slot(i);
+    return entries;
+}
+
+const QByteArray BadLine = line("#010203", "001,0x2,003");
+const QByteArray Gone = "<the file is removed>";
+
 } // namespace
 
 class tst_Library : public QObject
@@ -73,7 +116,18 @@ private slots:
 
     void deleteAndInitialise();
 
+    void commandOnTheFileAsItIsNow_data();
+    void commandOnTheFileAsItIsNow();
+    void followFile_data();
+    void followFile();
+    void failedSaveIsAppliedAgainToAChangedFile();
+    void lockLeftByAKilledProgramIsTakenAtOnce();
+    void lockWithoutOwnerIsTakenOnceStale();
+    void lockHeldByALiveProgramIsNeverBroken();
+
 private:
+    void changeFromOutside(const QByteArray &outside);
+
     void writeLibrary(const QByteArray &bytes);
     QByteArray readLibrary() const;
 
@@ -519,6 +573,255 @@ void tst_Library::deleteAndInitialise()
     QCOMPARE(library.LibraryCount(), qint16(0));
     for (int i = 0; i < Library::SlotCount; ++i)
         QCOMPARE(library.slot(i), LibrarySlot::empty());
+}
+
+void tst_Library::changeFromOutside(const QByteArray &outside)
+{
+    if (outside == Gone)
+        QVERIFY(QFile::remove(m_file));
+    else if (!outside.isNull())
+        writeLibrary(outside);
+}
+
+void tst_Library::commandOnTheFileAsItIsNow_data()
+{
+    QTest::addColumn<QByteArray>("start");   // letters, read at start
+    QTest::addColumn<QByteArray>("outside"); // null: the file is left alone
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("expected"); // letters
+    QTest::addColumn<bool>("full");
+
+    const QByteArray twenty = "ABCDEFGHIJKLMNOPQRST";
+    const QByteArray none;
+    QTest::newRow("add, file as read") << QByteArray("AB") << none << "add C" << QByteArray("ABC") << false;
+    QTest::newRow("add after an add elsewhere")
+        << QByteArray("AB") << fileOf("ABD") << "add C" << QByteArray("ABDC") << false;
+    QTest::newRow("add after a delete elsewhere")
+        << QByteArray("AB") << fileOf("B") << "add C" << QByteArray("BC") << false;
+    QTest::newRow("add after an initialise elsewhere")
+        << QByteArray("AB") << fileOf("") << "add C" << QByteArray("C") << false;
+    QTest::newRow("add after the file was filled elsewhere")
+        << twenty.first(19) << fileOf(twenty) << "add U" << twenty << true;
+    QTest::newRow("add, the file removed") << QByteArray("AB") << Gone << "add C" << QByteArray("ABC") << false;
+    QTest::newRow("add, the file emptied")
+        << QByteArray("AB") << QByteArray("") << "add C" << QByteArray("ABC") << false;
+    // What the file holds before a line that does not read is kept too.
+    QTest::newRow("add, a line read before a bad one")
+        << QByteArray("AB") << linesOf("D") + BadLine << "add C" << QByteArray("ABDC") << false;
+    QTest::newRow("add, the lines before a bad one shown already")
+        << QByteArray("AB") << linesOf("BA") + BadLine << "add C" << QByteArray("ABC") << false;
+    QTest::newRow("add, lines after the end marker")
+        << QByteArray("AB") << linesOf("AD") + EmptyLine + linesOf("E") << "add C"
+        << QByteArray("ADC") << false;
+    QTest::newRow("delete, file as read")
+        << QByteArray("ABC") << none << "delete 1 B" << QByteArray("AC") << false;
+    QTest::newRow("delete of a slot moved up elsewhere")
+        << QByteArray("ABC") << fileOf("BC") << "delete 1 B" << QByteArray("C") << false;
+    QTest::newRow("delete of a colour deleted elsewhere")
+        << QByteArray("ABC") << fileOf("AC") << "delete 1 B" << QByteArray("AC") << false;
+    QTest::newRow("delete of a colour whose place another took")
+        << QByteArray("AB") << fileOf("AD") << "delete 1 B" << QByteArray("AD") << false;
+    QTest::newRow("delete of one of two copies: the nearer")
+        << QByteArray("ABCB") << fileOf("BCB") << "delete 3 B" << QByteArray("BC") << false;
+    QTest::newRow("delete, the file removed")
+        << QByteArray("ABC") << Gone << "delete 1 B" << QByteArray("AC") << false;
+    QTest::newRow("initialise, whatever the file holds")
+        << QByteArray("A") << fileOf("AD") << "initialise" << QByteArray() << false;
+    QTest::newRow("rewrite, file as read") << QByteArray("AB") << none << "rewrite" << QByteArray("AB") << false;
+    QTest::newRow("rewrite takes the file's slots")
+        << QByteArray() << fileOf("AB") << "rewrite" << QByteArray("AB") << false;
+    QByteArray otherLayout;
+    for (const char letter : {'A', 'B'})
+        otherLayout += '"' + slotOf(letter).hexCode + "\"     ,\"" + slotOf(letter).decimalCode + "\"\r\n";
+    QTest::newRow("rewrite writes the file's slots in the program's layout")
+        << QByteArray("AB") << otherLayout + emptyLines(18) << "rewrite" << QByteArray("AB") << false;
+    QTest::newRow("rewrite, a line read before a bad one")
+        << QByteArray("A") << linesOf("B") + BadLine << "rewrite" << QByteArray("AB") << false;
+    QTest::newRow("rewrite, the file removed")
+        << QByteArray("AB") << Gone << "rewrite" << QByteArray("AB") << false;
+}
+
+void tst_Library::commandOnTheFileAsItIsNow()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, outside);
+    QFETCH(QString, command);
+    QFETCH(QByteArray, expected);
+    QFETCH(bool, full);
+
+    // Given a library read from its file, and the file changed since by another
+    // program, or not
+    writeLibrary(fileOf(start));
+    Library library(m_file);
+    QVERIFY(!library.LoadLibrary());
+    changeFromOutside(outside);
+    const QByteArray fileBefore = readLibrary();
+
+    // When a command is saved
+    const QStringList words = command.split(u' ');
+    LibrarySaveResult result;
+    if (words[0] == u"add")
+        result = library.saveAdd(slotOf(words[1][0].toLatin1()));
+    else if (words[0] == u"delete")
+        result = library.saveDelete(words[1].toInt(), slotOf(words[2][0].toLatin1()));
+    else if (words[0] == u"initialise")
+        result = library.saveInitialise();
+    else
+        result = library.saveRewrite();
+
+    // Then it was applied to what the file held, and the file holds the result
+    QVERIFY2(!result.error, result.error ? qPrintable(result.error->what) : "");
+    QCOMPARE(result.full, full);
+    QCOMPARE(filledSlotsOf(library), slotsOf(expected));
+    for (int i = library.LibraryCount(); i < Library::SlotCount; ++i)
+        QCOMPARE(library.slot(i), LibrarySlot::empty());
+    // An add that found the library full writes nothing.
+    QCOMPARE(readLibrary(), full ? fileBefore : fileOf(expected));
+    QVERIFY(!QFile::exists(library.lockFileName()));
+}
+
+void tst_Library::followFile_data()
+{
+    QTest::addColumn<QByteArray>("outside"); // null: the file is left alone
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QByteArray>("expected"); // letters
+
+    QTest::newRow("file as read") << QByteArray() << false << QByteArray("AB");
+    QTest::newRow("other slots") << fileOf("CDE") << true << QByteArray("CDE");
+    QTest::newRow("emptied by an initialise") << fileOf("") << true << QByteArray();
+    QTest::newRow("lines after the end marker")
+        << linesOf("C") + EmptyLine + linesOf("D") << true << QByteArray("C");
+    QTest::newRow("same slots, other bytes") << linesOf("AB") + EmptyLine << false << QByteArray("AB");
+    QTest::newRow("removed") << Gone << false << QByteArray("AB");
+    QTest::newRow("empty") << QByteArray("") << false << QByteArray("AB");
+    QTest::newRow("a bad line") << linesOf("C") + BadLine << false << QByteArray("AB");
+    QTest::newRow("ends early") << linesOf("CDE") << false << QByteArray("AB");
+}
+
+void tst_Library::followFile()
+{
+    QFETCH(QByteArray, outside);
+    QFETCH(bool, changed);
+    QFETCH(QByteArray, expected);
+
+    writeLibrary(fileOf("AB"));
+    Library library(m_file);
+    QVERIFY(!library.LoadLibrary());
+    changeFromOutside(outside);
+
+    QCOMPARE(library.followFile(), changed);
+    QCOMPARE(filledSlotsOf(library), slotsOf(expected));
+    for (int i = library.LibraryCount(); i < Library::SlotCount; ++i)
+        QCOMPARE(library.slot(i), LibrarySlot::empty());
+    // Following never writes.
+    if (outside != Gone)
+        QCOMPARE(readLibrary(), outside.isNull() ? fileOf("AB") : outside);
+    else
+        QVERIFY(!QFile::exists(m_file));
+    QCOMPARE(library.followFile(), false);
+}
+
+void tst_Library::failedSaveIsAppliedAgainToAChangedFile()
+{
+    // Given A, B and C, and the delete of B not saved: the file is read-only
+    writeLibrary(fileOf("ABC"));
+    Library library(m_file);
+    QVERIFY(!library.LoadLibrary());
+    QVERIFY(QFile::setPermissions(m_file, QFileDevice::ReadOwner));
+    const LibrarySaveResult failed = library.saveDelete(1, slotOf('B'));
+    QVERIFY(failed.error.has_value());
+    QCOMPARE(filledSlotsOf(library), slotsOf("AC"));
+    QCOMPARE(readLibrary(), fileOf("ABC"));
+
+    // When another program deletes A and adds D
+    QVERIFY(QFile::setPermissions(m_file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    writeLibrary(fileOf("BCD"));
+
+    // Then the library follows with B still deleted
+    QVERIFY(library.followFile());
+    QCOMPARE(filledSlotsOf(library), slotsOf("CD"));
+
+    // and the next save writes that, once; the save after it no longer
+    // deletes the B that another program adds again
+    QVERIFY(!library.saveAdd(slotOf('E')).error);
+    QCOMPARE(readLibrary(), fileOf("CDE"));
+    writeLibrary(fileOf("CDEB"));
+    QVERIFY(!library.saveRewrite().error);
+    QCOMPARE(readLibrary(), fileOf("CDEB"));
+}
+
+void tst_Library::lockLeftByAKilledProgramIsTakenAtOnce()
+{
+    // Given a lock left by a program killed while it held it
+    writeLibrary(fileOf("A"));
+    QProcess holder;
+    holder.start(QStringLiteral(LOCKHOLDER_PATH), {m_file});
+    QVERIFY2(holder.waitForReadyRead(10000), holder.readAllStandardError().constData());
+    holder.kill();
+    QVERIFY(holder.waitForFinished(10000));
+    Library library(m_file);
+    QVERIFY(QFile::exists(library.lockFileName()));
+    QVERIFY(!library.LoadLibrary());
+
+    // When the library saves an add
+    QElapsedTimer clock;
+    clock.start();
+    const LibrarySaveResult result = library.saveAdd(slotOf('B'));
+
+    // Then the lock was taken over for its owner is gone, before it grew stale
+    QVERIFY2(!result.error, result.error ? qPrintable(result.error->what) : "");
+    QVERIFY2(clock.elapsed() < Library::StaleLockMilliseconds, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(readLibrary(), fileOf("AB"));
+    QVERIFY(!QFile::exists(library.lockFileName()));
+}
+
+void tst_Library::lockWithoutOwnerIsTakenOnceStale()
+{
+    // Given an empty lock file, as a program killed right after it created the
+    // file leaves it: no owner to ask
+    writeLibrary(fileOf("A"));
+    Library library(m_file);
+    QVERIFY(!library.LoadLibrary());
+    QFile lock(library.lockFileName());
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.close();
+
+    // When the library saves an add
+    const LibrarySaveResult result = library.saveAdd(slotOf('B'));
+
+    // Then the save went through once the lock was stale
+    QVERIFY2(!result.error, result.error ? qPrintable(result.error->what) : "");
+    QCOMPARE(readLibrary(), fileOf("AB"));
+    QVERIFY(!QFile::exists(library.lockFileName()));
+}
+
+void tst_Library::lockHeldByALiveProgramIsNeverBroken()
+{
+    // Given a lock held by a running program for longer than the stale time
+    writeLibrary(fileOf("A"));
+    Library library(m_file);
+    QVERIFY(!library.LoadLibrary());
+    QProcess holder;
+    holder.start(QStringLiteral(LOCKHOLDER_PATH), {m_file});
+    QVERIFY2(holder.waitForReadyRead(10000), holder.readAllStandardError().constData());
+
+    // When the library saves an add
+    const LibrarySaveResult result = library.saveAdd(slotOf('B'));
+
+    // Then the save fails and says why, the file is left alone, and the add
+    // stays on the slots
+    QVERIFY(result.error.has_value());
+    QVERIFY2(result.error->what.contains(library.lockFileName()), qPrintable(result.error->what));
+    QCOMPARE(readLibrary(), fileOf("A"));
+    QCOMPARE(filledSlotsOf(library), slotsOf("AB"));
+
+    // When the program has ended and the library saves again
+    holder.kill();
+    QVERIFY(holder.waitForFinished(10000));
+    QVERIFY(!library.saveRewrite().error);
+
+    // Then the add is saved
+    QCOMPARE(readLibrary(), fileOf("AB"));
 }
 
 // QProcess needs an application object.

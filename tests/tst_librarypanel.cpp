@@ -305,8 +305,13 @@ void tst_LibraryPanel::fullLibrary()
     QCOMPARE(w.libraryBytes(), fileOf(added));
     QVERIFY(w.messages().isEmpty());
 
-    // and the file changed from outside, to see whether it is written again
-    QVERIFY(w.writeLibrary(WindowUnderTest::emptyLibrary()));
+    // and the same slots written from outside in the other layout the reader
+    // accepts, to see whether the file is written again. (A file changed to
+    // other slots is read before the add: tst_librarysync.)
+    QByteArray otherLayout;
+    for (const Slot &s : added)
+        otherLayout += '"' + s.first + "\"     ,\"" + s.second + "\"\r\n";
+    QVERIFY(w.writeLibrary(otherLayout));
     QByteArray fileWhileMessageShown;
     w.onMessage([&](const WindowUnderTest::Message &) { fileWhileMessageShown = w.libraryBytes(); });
 
@@ -319,7 +324,7 @@ void tst_LibraryPanel::fullLibrary()
     QCOMPARE(w.messages().size(), 1);
     QCOMPARE(w.messages()[0].kind, frmMain::MessageKind::Mistake);
     QCOMPARE(w.messages()[0].text, QStringLiteral("Library is full !!"));
-    QCOMPARE(fileWhileMessageShown, WindowUnderTest::emptyLibrary());
+    QCOMPARE(fileWhileMessageShown, otherLayout);
     QCOMPARE(w.window().LibraryCount(), 20);
     QCOMPARE(shown(w), shownOf(added));
     QCOMPARE(w.libraryBytes(), fileOf(added));

@@ -13,6 +13,17 @@ WindowUnderTest::WindowUnderTest(const QByteArray &libraryBytes)
 {
     if (!libraryBytes.isNull() && !writeLibrary(libraryBytes))
         qFatal("cannot write %s", qPrintable(m_path));
+    createWindow();
+}
+
+WindowUnderTest::WindowUnderTest(SameFileAs sameFile)
+    : m_path(sameFile.first.m_path)
+{
+    createWindow();
+}
+
+void WindowUnderTest::createWindow()
+{
     m_window = std::make_unique<frmMain>(m_path);
     m_window->setMessageHandler([this](frmMain::MessageKind kind, const QString &text) {
         m_messages.append({kind, text});
@@ -39,6 +50,11 @@ bool WindowUnderTest::start()
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window.get()))
         return false;
+    return activate();
+}
+
+bool WindowUnderTest::activate()
+{
     m_window->activateWindow();
     return QTest::qWaitForWindowActive(m_window.get());
 }

@@ -27,12 +27,22 @@ public:
     // The library file starts with the given bytes; by default the empty library
     // that the package installs.
     explicit WindowUnderTest(const QByteArray &libraryBytes = emptyLibrary());
+    // A second window on the library file of another, as when the program is
+    // started twice in one folder.
+    struct SameFileAs
+    {
+        const WindowUnderTest &first;
+    };
+    explicit WindowUnderTest(SameFileAs sameFile);
     ~WindowUnderTest();
     Q_DISABLE_COPY(WindowUnderTest)
 
     // Runs the load handling, shows the window and waits until it is exposed and
     // active, so that shortcuts reach it. False if any of that failed.
     [[nodiscard]] bool start();
+    // Makes the window the active one, so that its shortcuts work. False if it
+    // did not become active.
+    [[nodiscard]] bool activate();
 
     frmMain &window() const { return *m_window; }
     template<typename T>
@@ -68,6 +78,8 @@ public:
     static QByteArray library(const QList<QByteArray> &lines);
 
 private:
+    void createWindow();
+
     QTemporaryDir m_dir;
     QString m_path;
     std::unique_ptr<frmMain> m_window;

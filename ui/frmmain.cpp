@@ -401,6 +401,9 @@ bool frmMain::StartUp()
 
     Text2[0]->setFocus(Qt::OtherFocusReason);
     Timer1->start();
+    // Following the file waits until the window runs: it is no part of what
+    // the user waits for at start.
+    QMetaObject::invokeMethod(this, [this] { watchLibraryFile(); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -430,7 +433,10 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 void frmMain::Form_Unload()
 {
-    saveLibrary();
+    // No command of its own: the file's slots are written again, taken from
+    // the file itself if another window changed it, so the close can rewrite
+    // the library but never erase what another window saved.
+    reportSave(m_library.saveRewrite());
     endProgram();
 }
 

@@ -11,6 +11,7 @@
 class ColorBox;
 class FieldEdit;
 class LibraryGrid;
+class LibraryWatcher;
 class SampleGrid;
 class QAction;
 class QGroupBox;
@@ -92,7 +93,9 @@ private:
     // The library panel (frmmain_library.cpp).
     void showSlot(int i);
     void showLibrary();
-    bool saveLibrary();
+    void reportSave(const LibrarySaveResult &result);
+    void watchLibraryFile();
+    void LibraryWatcher_Change();
     void MenuAddLibrary_Click();
     void LMenuDelete_Click();
     void MenuInitialize_Click();
@@ -171,9 +174,10 @@ private:
     qint16 m_slotIndex = 0;
     qint16 m_libraryState = 0;
     int m_outerWidthTwips = 11085;
-    // False while the last save of the library failed: the file then holds an
-    // older library than the panel shows.
-    bool m_fileHoldsSlots = true;
+    // The slot at SlotIndex as it was when it was pressed: the delete names
+    // the colour the user chose, even if another window has moved it since.
+    LibrarySlot m_slotChosen = LibrarySlot::empty();
+    LibraryWatcher *m_libraryWatcher = nullptr;
 
     MessageHandler m_showMessage;
     EndHandler m_end;

@@ -1,11 +1,13 @@
 // The library panel: 20 slots, the commands on them and the show/hide toggle.
-// Every command that changes the slots saves the library at once.
+// Every command that changes the slots saves the library at once. The panel
+// follows the file, which other windows may change too.
 
 #include "frmmain.h"
 
 #include "colorcodes.h"
 #include "fieldedit.h"
 #include "librarygrid.h"
+#include "librarywatcher.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -31,60 +33,69 @@ void frmMain::showLibrary()
         showSlot(i);
 }
 
-bool frmMain::saveLibrary()
+void frmMain::reportSave(const LibrarySaveResult &result)
 {
-    const auto error = m_library.SaveLibrary();
-    m_fileHoldsSlots = !error;
-    if (!error)
-        return true;
+    if (!result.error)
+        return;
     // The slots stay as shown, so the next save can still write them.
     showMessage(MessageKind::Error,
                 QStringLiteral("Cannot save the library to \"%1\": %2.")
-                    .arg(QFileInfo(m_library.fileName()).absoluteFilePath(), error->what));
-    return false;
+                    .arg(QFileInfo(m_library.fileName()).absoluteFilePath(), result.error->what));
+}
+
+void frmMain::watchLibraryFile()
+{
+    m_libraryWatcher = new LibraryWatcher(m_library.fileName(), this);
+    connect(m_libraryWatcher, &LibraryWatcher::changed, this, &frmMain::LibraryWatcher_Change);
+    // The file may have changed between the start's read and the watch.
+    LibraryWatcher_Change();
+}
+
+void frmMain::LibraryWatcher_Change()
+{
+    if (m_library.followFile())
+        showLibrary();
 }
 
 void frmMain::MenuAddLibrary_Click()
 {
-    if (!m_library.isFull()) {
-        // The codes come from the current colour itself, so they are in their
-        // standard forms even while a field is half typed or the readouts are
-        // not padded yet.
-        const int red = HScroll1[0]->value();
-        const int green = HScroll1[1]->value();
-        const int blue = HScroll1[2]->value();
-        m_library.fillNextSlot({HexadecimalCode(red, green, blue).toLatin1(),
-                                PaddedDecimalCode(red, green, blue).toLatin1(),
-                                ColorValue(red, green, blue)});
-        // A file that cannot be read back leaves the slots as shown; the save
-        // below writes them again. After a failed save the file is older than
-        // the panel, and reading it back would undo the user's last commands.
-        if (m_fileHoldsSlots)
-            (void)m_library.ReloadLibrary();
-        m_library.countFilledSlot();
-        showLibrary();
-    } else {
-        showMessage(MessageKind::Mistake, QStringLiteral("Library is full !!"));
+    // The codes come from the current colour itself, so they are in their
+    // standard forms even while a field is half typed or the readouts are not
+    // padded yet.
+    const int red = HScroll1[0]->value();
+    const int green = HScroll1[1]->value();
+    const int blue = HScroll1[2]->value();
+    // The add reads the file again and fills its next free slot, so an add
+    // made meanwhile in another window is kept.
+    const LibrarySaveResult result = m_library.saveAdd({HexadecimalCode(red, green, blue).toLatin1(),
+                                                        PaddedDecimalCode(red, green, blue).toLatin1(),
+                                                        ColorValue(red, green, blue)});
+    showLibrary();
+    if (!result.full) {
+        reportSave(result);
+        return;
     }
-    saveLibrary();
+    showMessage(MessageKind::Mistake, QStringLiteral("Library is full !!"));
+    reportSave(m_library.saveRewrite());
+    showLibrary();
 }
 
 void frmMain::LMenuDelete_Click()
 {
-    if (m_slotIndex < 0 || m_slotIndex >= m_library.LibraryCount())
+    if (m_slotChosen.isEmpty())
         return;
-    m_library.deleteSlot(m_slotIndex);
+    const LibrarySaveResult result = m_library.saveDelete(m_slotIndex, m_slotChosen);
     m_slotIndex = Library::SlotCount - 1;
     showLibrary();
-    saveLibrary();
+    reportSave(result);
 }
 
 void frmMain::MenuInitialize_Click()
 {
-    m_library.initialise();
+    const LibrarySaveResult result = m_library.saveInitialise();
     m_slotIndex = Library::SlotCount;
     showLibrary();
-    saveLibrary();
+    reportSave(result);
 }
 
 void frmMain::MenuLookLibrary_Click()
@@ -129,6 +140,7 @@ void frmMain::lblColor_Click(int index)
 void frmMain::ShowSlotMenu(int index, Qt::MouseButton button, QPoint globalPos)
 {
     m_slotIndex = qint16(index);
+    m_slotChosen = m_library.slot(index);
     if (button == Qt::RightButton) {
         LMenuDelete->setEnabled(!m_library.slot(index).isEmpty());
         LMenuCopy->popup(globalPos);

@@ -4,19 +4,6 @@
 # the program's own layout. Ctrl+P then leaves a file of 20 empty slots.
 . "$(dirname "$0")/lib.sh"
 
-# Waits until "color.lib" holds exactly the given bytes.
-expect_library() {
-    local what=$1 _
-    printf '%b' "$2" >"$work/expected.lib"
-    for _ in $(seq 100); do
-        cmp -s "$work/expected.lib" "$folder/color.lib" && return 0
-        sleep 0.05
-    done
-    echo "--- expected" >&2; od -c "$work/expected.lib" >&2
-    echo "--- color.lib" >&2; od -c "$folder/color.lib" >&2
-    fail "$what: color.lib is not as expected"
-}
-
 start_x
 # The first line has its blanks before the comma, which the reader accepts.
 make_folder "\"#FFA500\"     ,\"255,165,000\"\r\n$(slot_line "#05A0FF" "005,160,255")$(empty_lines 18)"

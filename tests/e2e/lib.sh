@@ -17,12 +17,22 @@ done
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
+# Every program started, for tests that run more than one at a time.
+app_pids=()
 
 cleanup() {
-    if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
-        kill -KILL "$app_pid" 2>/dev/null || true
-        wait "$app_pid" 2>/dev/null || true
-    fi
+    local pid
+    # A helper that failed inside $(...) ends only its subshell; the test
+    # itself, which then fails too, cleans up.
+    [ "$BASHPID" = "$$" ] || return 0
+    for pid in "${app_pids[@]}"; do
+        if kill -0 "$pid" 2>/dev/null; then
+            # A stopped program would not die of a signal until continued.
+            kill -KILL "$pid" 2>/dev/null || true
+            kill -CONT "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
     # A test's own clean-up, once its program has ended.
     if declare -F test_cleanup >/dev/null; then
         test_cleanup || true
@@ -36,11 +46,15 @@ cleanup() {
 trap cleanup EXIT
 
 fail() {
+    local log
     echo "FAIL: $*" >&2
-    if [ -s "$work/app.log" ]; then
-        echo "--- program output" >&2
-        cat "$work/app.log" >&2
-    fi
+    for log in "$work"/*.log; do
+        [ "$log" = "$work/xvfb.log" ] && continue
+        if [ -s "$log" ]; then
+            echo "--- program output ($(basename "$log" .log))" >&2
+            cat "$log" >&2
+        fi
+    done
     if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
         echo "--- Xvfb ended" >&2
         cat "$work/xvfb.log" >&2
@@ -97,17 +111,21 @@ empty_lines() {
     for n in $(seq "$1"); do slot_line "#000000" "     0,0,0"; done
 }
 
+# Starts the program in $folder and sets app_pid; the name, if given, names
+# its log (default "app").
 start_program() {
-    (cd "$folder" && exec "$tintbox") >"$work/app.log" 2>&1 &
+    (cd "$folder" && exec "$tintbox") >"$work/${1:-app}.log" 2>&1 &
     app_pid=$!
+    app_pids+=("$app_pid")
 }
 
-# The id of the program's first visible window with the given title.
+# The id of the first visible window with the given title of the program
+# (default: the last one started).
 wait_window() {
-    local title=$1 id="" _
+    local title=$1 pid=${2:-$app_pid} id="" _
     for _ in $(seq 300); do
-        kill -0 "$app_pid" 2>/dev/null || fail "the program ended before it showed \"$title\""
-        id=$(xdotool search --onlyvisible --pid "$app_pid" --name "^${title}\$" 2>/dev/null | head -n1 || true)
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before it showed \"$title\""
+        id=$(xdotool search --all --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null | head -n1 || true)
         [ -n "$id" ] && break
         sleep 0.05
     done
@@ -146,15 +164,129 @@ expect_clipboard() {
     fail "$what: clipboard holds \"$got\", expected \"$expected\""
 }
 
-# Waits for the program to end and sets exit_status.
+# Waits for the program (default: the last one started) to end and sets
+# exit_status.
 wait_exit() {
-    local _
+    local pid=${1:-$app_pid} _
     for _ in $(seq 200); do
-        kill -0 "$app_pid" 2>/dev/null || break
+        kill -0 "$pid" 2>/dev/null || break
         sleep 0.05
     done
-    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end"
+    kill -0 "$pid" 2>/dev/null && fail "the program did not end"
     exit_status=0
-    wait "$app_pid" || exit_status=$?
-    app_pid=""
+    wait "$pid" || exit_status=$?
+    [ "$pid" = "$app_pid" ] && app_pid=""
+    true
+}
+
+# Whether a window is a pop-up menu: a window of its own that bypasses the
+# window manager and is no tooltip.
+is_popup() {
+    xwininfo -id "$1" 2>/dev/null | grep -q "Override Redirect State: yes" || return 1
+    case $(xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null) in
+    *_NET_WM_WINDOW_TYPE_TOOLTIP*) return 1 ;;
+    esac
+}
+
+# The id of the program's visible pop-up menu (default: the last one started).
+wait_popup() {
+    local pid=${1:-$app_pid} id _
+    for _ in $(seq 200); do
+        for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+            is_popup "$id" && { echo "$id"; return 0; }
+        done
+        kill -0 "$pid" 2>/dev/null || fail "the program ended instead of showing a pop-up menu"
+        sleep 0.05
+    done
+    fail "no pop-up menu"
+}
+
+# Waits until the program (default: the last one started) shows no pop-up menu.
+wait_no_popup() {
+    local pid=${1:-$app_pid} id _ open
+    for _ in $(seq 200); do
+        open=""
+        for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+            is_popup "$id" && open=yes
+        done
+        [ -z "$open" ] && return 0
+        sleep 0.05
+    done
+    fail "a pop-up menu stayed open"
+}
+
+# Where the main window's controls are, in pixels of the window: the menu bar
+# takes what the window has above its client area of 10965 x 4935 twips.
+menu_bar_height() {
+    local height
+    height=$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^HEIGHT=//p')
+    echo $((height - 4935 / 15))
+}
+
+# Clicks sample swatch k (0 to 128) of a main window with the left button.
+click_sample() {
+    local window=$1 k=$2 top
+    top=$(menu_bar_height "$window")
+    xdotool mousemove --window "$window" $((16 + 16 * (k % 10))) $((top + 8 + 16 * (k / 10))) click 1
+}
+
+# Presses library slot i (0 to 19) of a main window with a mouse button
+# (1 left, 3 right) on its swatch.
+click_slot() {
+    local window=$1 i=$2 button=$3 top
+    top=$(menu_bar_height "$window")
+    xdotool mousemove --window "$window" $((416 + 64 * (i % 5) + 16)) $((top + 8 + 72 * (i / 5) + 16)) \
+        click "$button"
+}
+
+# Waits until "color.lib" in $folder holds exactly the given bytes (text with
+# \r\n line ends).
+expect_library() {
+    local what=$1 _
+    printf '%b' "$2" >"$work/expected.lib"
+    for _ in $(seq 100); do
+        cmp -s "$work/expected.lib" "$folder/color.lib" && return 0
+        sleep 0.05
+    done
+    echo "--- expected" >&2; od -c "$work/expected.lib" >&2
+    echo "--- color.lib" >&2; od -c "$folder/color.lib" >&2
+    fail "$what: color.lib is not as expected"
+}
+
+# The hexadecimal code library slot i of a main window shows, as its pop-up's
+# "Copy(#FFFFFF)" puts it on the clipboard.
+slot_code() {
+    local window=$1 pid=$2 i=$3 got="" _
+    printf 'nothing copied' | xclip -selection clipboard
+    click_slot "$window" "$i" 3
+    wait_popup "$pid" >/dev/null
+    xdotool key Down Down Return
+    wait_no_popup "$pid"
+    for _ in $(seq 100); do
+        got=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$got" != "nothing copied" ] && break
+        sleep 0.05
+    done
+    echo "$got"
+}
+
+# Waits until library slot i of a main window shows the given hexadecimal code.
+expect_slot() {
+    local what=$1 window=$2 pid=$3 i=$4 code=$5 got="" _
+    for _ in $(seq 50); do
+        got=$(slot_code "$window" "$pid" "$i") || exit 1
+        [ "$got" = "$code" ] && return 0
+        sleep 0.1
+    done
+    fail "$what: slot $i shows $got, expected $code"
+}
+
+# Waits until a main window shows the given hexadecimal codes in its first
+# slots and an empty slot after them, each looked at through its pop-up.
+expect_shown() {
+    local what=$1 window=$2 pid=$3 codes=($4) i
+    for i in $(seq 0 ${#codes[@]}); do
+        [ "$i" -ge 20 ] && break
+        expect_slot "$what" "$window" "$pid" "$i" "${codes[$i]:-#000000}"
+    done
 }

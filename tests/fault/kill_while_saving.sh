@@ -12,6 +12,10 @@
 # kill the file must be exactly one of those, and the library reader must
 # accept it with the same count. The kills that caught the program writing a
 # new library are counted.
+#
+# A kill during a save also leaves the save's lock, "color.lib.lock", behind.
+# It stays for the next start, which must take it over; the starts that met
+# one are counted, and a last start after the loop must save at once.
 . "$(dirname "$0")/../e2e/lib.sh"
 librarycheck=$(realpath "${2:?usage: $0 TINTBOX LIBRARYCHECK [KILLS]}")
 kills=${3:-200}
@@ -29,8 +33,10 @@ for _ in $(seq 12); do keys+=(ctrl+a ctrl+a ctrl+a ctrl+a ctrl+a ctrl+p); done
 start_x
 make_folder "$(empty_lines 20)"
 in_save=0
+met_lock=0
 counts=""
 for kill_number in $(seq "$kills"); do
+    [ -e "$folder/color.lib.lock" ] && met_lock=$((met_lock + 1))
     start_program
     window=$(wait_window Tintbox)
     focus_window "$window"
@@ -39,9 +45,11 @@ for kill_number in $(seq "$kills"); do
     keys_pid=$!
     sleep "0.$(printf '%03d' $((RANDOM % 250)))"
     # Stopped first, the program can be caught in the act: a file of its folder
-    # other than color.lib itself open is the new library being written.
+    # other than color.lib itself and its lock open is the new library being
+    # written.
     kill -STOP "$app_pid"
-    if find "/proc/$app_pid/fd" -lname "$folder/*" ! -lname "$folder/color.lib" 2>/dev/null | grep -q .; then
+    if find "/proc/$app_pid/fd" -lname "$folder/*" ! -lname "$folder/color.lib" \
+        ! -lname "$folder/color.lib.lock*" 2>/dev/null | grep -q .; then
         in_save=$((in_save + 1))
     fi
     kill -KILL "$app_pid"
@@ -64,8 +72,25 @@ for kill_number in $(seq "$kills"); do
     counts+=" $state"
 
     # A save's temporary file that outlived the kill is no concern of the
-    # next start; clear it all the same.
-    find "$folder" -maxdepth 1 -name 'color.lib?*' -delete
+    # next start; clear it all the same. The lock stays.
+    find "$folder" -maxdepth 1 -name 'color.lib?*' ! -name 'color.lib.lock*' -delete
 done
 echo "slots after each kill:$counts"
-echo "PASS: $kills kills, color.lib whole after every one; $in_save of them fell while a new library was being written"
+
+# A last start, on whatever lock the last kill left: its first save goes
+# through within the time a save waits for the lock, and leaves no lock.
+left_lock=no
+[ -e "$folder/color.lib.lock" ] && left_lock=yes
+start_program
+window=$(wait_window Tintbox)
+focus_window "$window"
+xdotool key f f Tab 8 0 ctrl+p ctrl+a
+for _ in $(seq 100); do
+    cmp -s "$work/state.1" "$folder/color.lib" && break
+    sleep 0.05
+done
+cmp -s "$work/state.1" "$folder/color.lib" || fail "the start after the last kill (lock left: $left_lock) did not save"
+[ -e "$folder/color.lib.lock" ] && fail "a lock is left after the last start's save"
+xdotool key ctrl+x
+wait_exit
+echo "PASS: $kills kills, color.lib whole after every one; $in_save of them fell while a new library was being written; $met_lock starts met a lock a kill had left"
