@@ -2,6 +2,7 @@
 
 #include "cellgridaccessible.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -118,9 +119,25 @@ void CellGrid::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         m_pressedPart = part;
+        m_pressPos = event->position().toPoint();
+    }
     partPressed(part, event);
+}
+
+void CellGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    const int part = m_pressedPart;
+    if (part < 0 || !(event->buttons() & Qt::LeftButton) || !partDraggable(part)
+        || (event->position().toPoint() - m_pressPos).manhattanLength()
+               < QApplication::startDragDistance()) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    // The release belongs to the drag: it makes no click.
+    m_pressedPart = -1;
+    partDragged(part);
 }
 
 void CellGrid::mouseReleaseEvent(QMouseEvent *event)

@@ -12,7 +12,10 @@ class QPainter;
 // stops of the keyboard: the arrow keys move from cell to cell (Home and End to
 // the ends of the row), Space or Enter activates the current cell, and the Menu
 // key or Shift+F10 asks for its menu. Tab leaves the grid as it leaves any
-// other control, and a mouse press never takes the keyboard focus.
+// other control, and a mouse press never takes the keyboard focus. A part may
+// be dragged: the left button pressed on it and the pointer moved the drag
+// distance or more away starts the drag, and the release that ends it is no
+// click.
 class CellGrid : public QWidget
 {
     Q_OBJECT
@@ -60,6 +63,13 @@ protected:
         Q_UNUSED(cell)
         Q_UNUSED(globalPos)
     }
+    virtual bool partDraggable(int part) const
+    {
+        Q_UNUSED(part)
+        return false;
+    }
+    // Runs the drag, which may hold its own event loop until the drop.
+    virtual void partDragged(int part) { Q_UNUSED(part) }
 
     // Paints the focus mark on the current cell while the grid has the focus;
     // the subclass calls it after painting its parts.
@@ -68,6 +78,7 @@ protected:
 
     bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -81,6 +92,8 @@ private:
     const int m_cellCount;
     const int m_columns;
     int m_current = 0;
-    // The part a primary press went to, until its release.
+    // The part a primary press went to, and where, until its release or
+    // the start of a drag.
     int m_pressedPart = -1;
+    QPoint m_pressPos;
 };

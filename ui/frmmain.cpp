@@ -76,6 +76,7 @@ frmMain::frmMain(const QString &libraryFile, QWidget *parent)
     createControls();
     createMenus();
     connectHandlers();
+    createDragAndDrop();
     setFocusOrder();
     // A fixed single border: the window takes the size of its client area and
     // the user cannot resize it.

@@ -9,11 +9,14 @@
 #include <functional>
 
 class ColorBox;
+class ColorDropFilter;
 class FieldEdit;
 class LibraryGrid;
 class LibraryWatcher;
+class PopupDragStart;
 class SampleGrid;
 class QAction;
+class QDrag;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -46,6 +49,10 @@ public:
     // How the window ends the program; tests watch it instead.
     using EndHandler = std::function<void(int exitCode)>;
     void setEndHandler(EndHandler handler) { m_end = std::move(handler); }
+    // How the window runs a drag of a colour out of it, once it has made the
+    // drag; tests look at the drag instead of running it.
+    using DragHandler = std::function<void(QDrag &drag)>;
+    void setDragHandler(DragHandler handler) { m_drag = std::move(handler); }
 
     // The state record.
     qint16 LibraryCount() const { return m_library.LibraryCount(); }
@@ -120,6 +127,13 @@ private:
     void MenuCopyCss_Click(CssColor::Form form);
     void LMenuCopyCss_Click(CssColor::Form form);
 
+    // Drag and drop (frmmain_drop.cpp).
+    void createDragAndDrop();
+    void startColorDrag(QWidget *source, quint32 colorValue);
+    // Makes the colour current through the three hexadecimal fields, in the
+    // order red, green, blue, as a press on a swatch does.
+    void enterColor(int red, int green, int blue);
+
     // The help windows.
     void MenuUse_Click();
     void MenuInfo_Click();
@@ -181,4 +195,7 @@ private:
 
     MessageHandler m_showMessage;
     EndHandler m_end;
+    DragHandler m_drag;
+    ColorDropFilter *m_dropFilter = nullptr;
+    PopupDragStart *m_previewDrag = nullptr;
 };

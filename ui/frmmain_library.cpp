@@ -23,6 +23,8 @@ void frmMain::showSlot(int i)
     const QString hex = QString::fromLatin1(slot.hexCode);
     const QString decimal = QString::fromLatin1(slot.decimalCode);
     lblLibrary->setSlot(i, slot.color, hex, decimal);
+    // An empty slot has no colour to give.
+    lblLibrary->setDraggable(i, !slot.isEmpty());
     lblLibrary->setSwatchDescription(i, slot.isEmpty() ? QStringLiteral("empty")
                                                        : hex + u' ' + decimal);
 }

@@ -167,6 +167,16 @@ void LibraryGrid::cellMenuRequested(int cell, QPoint globalPos)
     emit menuRequested(cell, globalPos);
 }
 
+bool LibraryGrid::partDraggable(int part) const
+{
+    return labelOf(part) == Label::Swatch && m_slots[cellOfPart(part)].draggable;
+}
+
+void LibraryGrid::partDragged(int part)
+{
+    emit dragStarted(cellOfPart(part));
+}
+
 void LibraryGrid::sendTextChange(int part, QAccessible::Event change)
 {
     if (!QAccessible::isActive())

@@ -28,6 +28,8 @@ public:
     // Repaints only the labels whose look changed.
     void setSlot(int slot, quint32 colorValue, const QString &hexadecimal, const QString &decimal);
     void setSwatchDescription(int slot, const QString &description);
+    // Whether the slot's swatch can be dragged out: a filled slot's can.
+    void setDraggable(int slot, bool draggable) { m_slots[slot].draggable = draggable; }
     void setLabelToolTip(int slot, Label label, const QString &tip);
 
     int partCount() const override { return 3 * SlotCount; }
@@ -47,6 +49,9 @@ signals:
                    QPoint globalPos);
     // The primary button pressed and released on the slot's swatch.
     void clicked(int slot);
+    // A draggable swatch dragged with the left button; the drag runs from
+    // here, and no click follows.
+    void dragStarted(int slot);
     // Space or Enter on the slot the keyboard is on.
     void activated(int slot);
     // The Menu key or Shift+F10 on the slot the keyboard is on, with the place
@@ -59,6 +64,8 @@ protected:
     void partClicked(int part) override;
     void cellActivated(int cell) override;
     void cellMenuRequested(int cell, QPoint globalPos) override;
+    bool partDraggable(int part) const override;
+    void partDragged(int part) override;
 
 private:
     static Label labelOf(int part) { return Label(part % 3); }
@@ -71,6 +78,7 @@ private:
         QString decimal;
         QString description;
         std::array<QString, 3> toolTips;
+        bool draggable = false;
     };
     std::array<Slot, SlotCount> m_slots;
 };

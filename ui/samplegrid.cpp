@@ -87,3 +87,8 @@ void SampleGrid::cellActivated(int cell)
 {
     emit activated(cell);
 }
+
+void SampleGrid::partDragged(int part)
+{
+    emit dragStarted(part);
+}

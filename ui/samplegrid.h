@@ -46,11 +46,15 @@ signals:
                    QPoint globalPos);
     // Space or Enter on the swatch the keyboard is on.
     void activated(int index);
+    // A swatch dragged with the left button; the drag runs from here.
+    void dragStarted(int index);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void partPressed(int part, QMouseEvent *event) override;
     void cellActivated(int cell) override;
+    bool partDraggable(int) const override { return true; }
+    void partDragged(int part) override;
 
 private:
     struct Swatch

@@ -1,0 +1,78 @@
+#include "droppedcolortext.h"
+
+#include "fieldnumbers.h"
+
+namespace {
+
+using Channels = std::array<int, 3>;
+
+std::optional<Channels> channelsOfHex(QStringView hex)
+{
+    if (hex.size() != 6)
+        return std::nullopt;
+    Channels channels{};
+    for (int c = 0; c < 3; ++c) {
+        const auto value = FieldNumbers::ChannelOfHexadecimalPair(hex.sliced(2 * c, 2));
+        if (!value)
+            return std::nullopt;
+        channels[c] = *value;
+    }
+    return channels;
+}
+
+// One to three ASCII digits, at most 255.
+std::optional<int> channelOfDecimal(QStringView digits)
+{
+    if (digits.isEmpty() || digits.size() > 3)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar ch : digits) {
+        if (ch < u'0' || ch > u'9')
+            return std::nullopt;
+        value = value * 10 + (ch.unicode() - u'0');
+    }
+    if (value > 255)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<Channels> channelsOfRgb(QStringView text)
+{
+    if (!text.startsWith(u"rgb(") || !text.endsWith(u')'))
+        return std::nullopt;
+    const QStringView inside = text.sliced(4, text.size() - 5);
+    // The separator is that of the first value; the other must match it.
+    const QStringView separator = inside.contains(u',') ? QStringView(u", ") : QStringView(u" ");
+    Channels channels{};
+    qsizetype from = 0;
+    for (int c = 0; c < 3; ++c) {
+        qsizetype to = inside.size();
+        if (c < 2) {
+            to = inside.indexOf(separator, from);
+            if (to < 0)
+                return std::nullopt;
+        }
+        const auto value = channelOfDecimal(inside.sliced(from, to - from));
+        if (!value)
+            return std::nullopt;
+        channels[c] = *value;
+        from = to + separator.size();
+    }
+    return channels;
+}
+
+} // namespace
+
+namespace DroppedColorText {
+
+std::optional<std::array<int, 3>> Channels(QStringView text)
+{
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.startsWith(u'#'))
+        return channelsOfHex(trimmed.sliced(1));
+    if (trimmed.startsWith(u"rgb("))
+        return channelsOfRgb(trimmed);
+    return channelsOfHex(trimmed);
+}
+
+} // namespace DroppedColorText

@@ -1,0 +1,128 @@
+// The texts that name a colour when dropped: the accepted forms, the refused
+// ones, and the program's own codes read back.
+
+#include "colorcodes.h"
+#include "csscolor.h"
+#include "droppedcolortext.h"
+
+#include <QTest>
+
+using Channels = std::array<int, 3>;
+
+Q_DECLARE_METATYPE(Channels)
+
+class tst_DroppedColorText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void accepted_data();
+    void accepted();
+    void refused_data();
+    void refused();
+    void ownCodesReadBack();
+};
+
+void tst_DroppedColorText::accepted_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Channels>("channels");
+
+    QTest::newRow("#RRGGBB") << "#FF6347" << Channels{255, 99, 71};
+    QTest::newRow("#rrggbb") << "#ff6347" << Channels{255, 99, 71};
+    QTest::newRow("#mixed case") << "#fF63aB" << Channels{255, 99, 171};
+    QTest::newRow("RRGGBB") << "05A0FF" << Channels{5, 160, 255};
+    QTest::newRow("rrggbb") << "05a0ff" << Channels{5, 160, 255};
+    QTest::newRow("black") << "#000000" << Channels{0, 0, 0};
+    QTest::newRow("white") << "FFFFFF" << Channels{255, 255, 255};
+    QTest::newRow("rgb with commas") << "rgb(255, 99, 71)" << Channels{255, 99, 71};
+    QTest::newRow("rgb with blanks") << "rgb(255 99 71)" << Channels{255, 99, 71};
+    QTest::newRow("rgb zeros") << "rgb(0 0 0)" << Channels{0, 0, 0};
+    QTest::newRow("rgb leading zeros") << "rgb(007, 099, 255)" << Channels{7, 99, 255};
+    QTest::newRow("blanks around") << "  #FF6347  " << Channels{255, 99, 71};
+    QTest::newRow("line end after") << "FF6347\n" << Channels{255, 99, 71};
+    QTest::newRow("CR LF and tab around") << "\t rgb(1, 2, 3)\r\n" << Channels{1, 2, 3};
+}
+
+void tst_DroppedColorText::accepted()
+{
+    QFETCH(QString, text);
+    QFETCH(Channels, channels);
+    const auto read = DroppedColorText::Channels(text);
+    QVERIFY(read);
+    QCOMPARE(*read, channels);
+}
+
+void tst_DroppedColorText::refused_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks only") << "   ";
+    QTest::newRow("a word") << "hello";
+    QTest::newRow("# alone") << "#";
+    QTest::newRow("five digits") << "#12345";
+    QTest::newRow("seven digits") << "#1234567";
+    QTest::newRow("three-digit short form") << "#F63";
+    QTest::newRow("eight digits with alpha") << "#FF6347FF";
+    QTest::newRow("not hexadecimal") << "#GG6347";
+    QTest::newRow("two signs") << "##FF6347";
+    QTest::newRow("blank inside") << "#FF 6347";
+    QTest::newRow("0x prefix") << "0xFF6347";
+    QTest::newRow("full-width digits") << QStringLiteral("#ＦＦ６３４７");
+    QTest::newRow("two codes") << "#FF6347 #000000";
+    QTest::newRow("code and a word") << "#FF6347 tomato";
+    QTest::newRow("decimal code") << "255,99,71";
+    QTest::newRow("padded decimal code") << "255,099,071";
+    QTest::newRow("rgb over 255") << "rgb(256 0 0)";
+    QTest::newRow("rgb four digits") << "rgb(0255 0 0)";
+    QTest::newRow("rgb negative") << "rgb(-1 0 0)";
+    QTest::newRow("rgb sign") << "rgb(+1 0 0)";
+    QTest::newRow("rgb fraction") << "rgb(1.5 0 0)";
+    QTest::newRow("rgb percent") << "rgb(100% 0% 0%)";
+    QTest::newRow("rgb two values") << "rgb(1 2)";
+    QTest::newRow("rgb four values") << "rgb(1 2 3 4)";
+    QTest::newRow("rgb alpha") << "rgb(1 2 3 / 0.5)";
+    QTest::newRow("rgb commas without blanks") << "rgb(1,2,3)";
+    QTest::newRow("rgb separators mixed") << "rgb(1, 2 3)";
+    QTest::newRow("rgb two blanks") << "rgb(1  2 3)";
+    QTest::newRow("rgb blank inside brackets") << "rgb( 1 2 3)";
+    QTest::newRow("rgb empty value") << "rgb(1, , 3)";
+    QTest::newRow("rgb unclosed") << "rgb(1 2 3";
+    QTest::newRow("rgb upper case") << "RGB(1 2 3)";
+    QTest::newRow("rgba") << "rgba(1, 2, 3, 1)";
+    QTest::newRow("rgb then more") << "rgb(1 2 3) x";
+    QTest::newRow("hsl") << "hsl(9 100% 64%)";
+    QTest::newRow("colour name") << "tomato";
+}
+
+void tst_DroppedColorText::refused()
+{
+    QFETCH(QString, text);
+    QCOMPARE(DroppedColorText::Channels(text), std::nullopt);
+}
+
+void tst_DroppedColorText::ownCodesReadBack()
+{
+    // Every colour the copy commands write as #RRGGBB, RRGGBB or rgb() names
+    // itself again: each channel through all its values, the others apart.
+    for (int v = 0; v < 256; ++v) {
+        const Channels colours[3] = {{v, 255 - v, (v * 7) % 256},
+                                     {(v * 13) % 256, v, 255 - v},
+                                     {255 - v, (v * 31) % 256, v}};
+        for (const auto &[r, g, b] : colours) {
+            const Channels expected{r, g, b};
+            const QString texts[3] = {ColorCodes::HexadecimalCode(r, g, b),
+                                      ColorCodes::HexadecimalNotSharpCode(r, g, b),
+                                      CssColor::RgbFunction(r, g, b)};
+            for (const QString &text : texts) {
+                const auto read = DroppedColorText::Channels(text);
+                QVERIFY2(read, qPrintable(text));
+                QCOMPARE(*read, expected);
+            }
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(tst_DroppedColorText)
+#include "tst_droppedcolortext.moc"
