@@ -74,6 +74,7 @@ frmMain::frmMain(const QString &libraryFile, QWidget *parent)
 
     createControls();
     createMenus();
+    createPickMenuItem();
     connectHandlers();
     setFocusOrder();
     // A fixed single border: the window takes the size of its client area and

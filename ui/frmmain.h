@@ -8,9 +8,11 @@
 #include <functional>
 
 class ColorBox;
+class ColorPick;
 class FieldEdit;
 class PressLabel;
 class QAction;
+class QColor;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -107,6 +109,11 @@ private:
     void LMenuCopyDecimal_Click();
     void Label1_MouseDown(QPoint globalPos);
 
+    // Picking a colour from the screen (frmmain_picker.cpp).
+    void createPickMenuItem();
+    void MenuPickColor_Click();
+    void takePickedColor(const QColor &color);
+
     // The help windows.
     void MenuUse_Click();
     void MenuInfo_Click();
@@ -139,6 +146,7 @@ private:
     QAction *MenuCopyHexadecimalNotSharp = nullptr;
     QAction *MenuCopyHexadecimal = nullptr;
     QAction *MenuCopyDecimal = nullptr;
+    QAction *MenuPickColor = nullptr;
     QMenu *LMenuCopy = nullptr;
     QAction *LMenuCopyHexadecimalNotSharp = nullptr;
     QAction *LMenuCopyHexadecimal = nullptr;
@@ -161,6 +169,9 @@ private:
     // False while the last save of the library failed: the file then holds an
     // older library than the panel shows.
     bool m_fileHoldsSlots = true;
+
+    // Made on the first pick; nothing of it exists before.
+    ColorPick *m_colorPick = nullptr;
 
     MessageHandler m_showMessage;
     EndHandler m_end;
