@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 ColorPick::ColorPick(QWidget *window)
@@ -38,7 +39,6 @@ void ColorPick::start()
     if (m_running)
         return;
     m_running = true;
-    m_wasActive = m_window->isActiveWindow();
     if (usesPortal())
         startWithPortal();
     else
@@ -75,12 +75,14 @@ void ColorPick::startWithPortal()
                                 QStringLiteral("Waiting for the desktop's colour picker…"),
                                 QMessageBox::Cancel, m_window);
     m_waiting->setObjectName(QStringLiteral("PickWaitingBox"));
-    m_waiting->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_waiting, &QMessageBox::rejected, this, [this] {
         m_portal->cancel();
         giveUp();
     });
-    m_waiting->open();
+    // Shown once the portal takes a moment: a quick answer or failure then
+    // shows no box that flashes and goes.
+    QMessageBox *box = m_waiting;
+    QTimer::singleShot(WaitingBoxDelayMs, box, [box] { box->open(); });
     m_portal->start();
 }
 
@@ -99,9 +101,11 @@ void ColorPick::closeWaitingBox()
 {
     if (!m_waiting)
         return;
-    // Closed by us, not by its Cancel button.
+    // Ended by us, not by its Cancel button; a box not shown yet would refuse
+    // to close.
     m_waiting->disconnect(this);
-    m_waiting->close();
+    m_waiting->hide();
+    m_waiting->deleteLater();
     m_waiting = nullptr;
 }
 
@@ -113,9 +117,10 @@ void ColorPick::end()
         m_screenshot = nullptr;
     }
     m_running = false;
-    // The waiting box or the screenshot had the keyboard; the window takes it
-    // back, so its shortcuts work again at once.
-    if (m_wasActive && !QApplication::activeWindow())
+    // The waiting box, the screenshot or the menu that started the pick had
+    // the keyboard; the window takes it back, so its shortcuts work at once.
+    const QWidget *active = QApplication::activeWindow();
+    if (!active || !active->isVisible())
         m_window->activateWindow();
 }
 

@@ -38,6 +38,8 @@ signals:
     void failed(const QString &why);
 
 private:
+    static constexpr int WaitingBoxDelayMs = 300;
+
     void startOnScreen();
     void startWithPortal();
     void showScreenshot(const QImage &screenshot);
@@ -49,7 +51,6 @@ private:
 
     QWidget *m_window;
     bool m_running = false;
-    bool m_wasActive = false;
     ScreenPicker *m_screenPicker = nullptr;
     PortalPicker *m_portal = nullptr;
     QPointer<QMessageBox> m_waiting;

@@ -113,18 +113,34 @@ std::optional<QRgb> ScreenPicker::pixelUnderPointer() const
 
 bool ScreenPicker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride) {
-        // Accepted, the key is no shortcut and comes to the loupe as a key.
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Accepted, the key is no shortcut of the window below.
         event->accept();
         return true;
-    }
-    if (watched != m_loupe.get())
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (watched == m_loupe.get())
+            return handleInput(event);
+        // A window hands its input on to the loupe, which holds the grabs;
+        // no other widget gets any while the pick runs.
+        return !watched->isWindowType();
+    default:
         return false;
+    }
+}
 
+bool ScreenPicker::handleInput(QEvent *event)
+{
     switch (event->type()) {
     case QEvent::MouseMove:
         followPointer(static_cast<QMouseEvent *>(event)->globalPosition());
-        return true;
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const auto button = static_cast<QMouseEvent *>(event)->button();
@@ -133,7 +149,7 @@ bool ScreenPicker::eventFilter(QObject *watched, QEvent *event)
             if (button == Qt::LeftButton)
                 m_pressedPixel = pixelUnderPointer();
         }
-        return true;
+        break;
     }
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent *>(event)->button() == m_pressed) {
@@ -142,7 +158,7 @@ bool ScreenPicker::eventFilter(QObject *watched, QEvent *event)
             else
                 cancel();
         }
-        return true;
+        break;
     case QEvent::KeyPress:
         switch (static_cast<QKeyEvent *>(event)->key()) {
         case Qt::Key_Escape:
@@ -167,13 +183,11 @@ bool ScreenPicker::eventFilter(QObject *watched, QEvent *event)
         default:
             break;
         }
-        return true;
-    case QEvent::KeyRelease:
-    case QEvent::Wheel:
-        return true;
+        break;
     default:
-        return false;
+        break;
     }
+    return true;
 }
 
 void ScreenPicker::take(std::optional<QRgb> pixel)

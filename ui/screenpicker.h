@@ -45,6 +45,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool handleInput(QEvent *event);
     std::optional<QRgb> pixelUnderPointer() const;
     void take(std::optional<QRgb> pixel);
     void cancel();
