@@ -1,10 +1,11 @@
 #include "loupe.h"
 
-#include "colorcodes.h"
-
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr int CodeHeight = 20;
 // Far enough from the pointer that the loupe never lies over the pixels it
 // shows, at any scale factor down to one half.
 constexpr int Gap = 16;
+constexpr char Digits[] = "0123456789ABCDEF#";
 
 } // namespace
 
@@ -35,8 +37,6 @@ Loupe::Loupe(QWidget *parent)
 void Loupe::setPatch(const QImage &patch)
 {
     m_patch = patch;
-    const QRgb c = centre();
-    m_code = ColorCodes::HexadecimalCode(qRed(c), qGreen(c), qBlue(c));
     update();
 }
 
@@ -57,14 +57,38 @@ QPoint Loupe::placeFor(QPointF pointer, QSize size, const QRect &area)
     return at;
 }
 
+void Loupe::magnify(qreal ratio)
+{
+    // Built in device pixels and drawn unscaled: each pixel is one solid
+    // square of its own colour, never a blend of neighbours, and the whole
+    // grid costs one copy to the screen.
+    const int side = int(std::lround(Grid * ratio));
+    if (m_view.width() != side || m_view.devicePixelRatio() != ratio) {
+        m_view = QImage(side, side, QImage::Format_RGB32);
+        m_view.setDevicePixelRatio(ratio);
+    }
+    int edge[Side + 1];
+    for (int i = 0; i <= Side; ++i)
+        edge[i] = int(std::lround(i * Zoom * ratio));
+    const size_t lineBytes = size_t(side) * sizeof(QRgb);
+    for (int row = 0; row < Side; ++row) {
+        const auto *source = reinterpret_cast<const QRgb *>(m_patch.constScanLine(row));
+        auto *first = reinterpret_cast<QRgb *>(m_view.scanLine(edge[row]));
+        for (int column = 0; column < Side; ++column)
+            std::fill(first + edge[column], first + edge[column + 1], source[column]);
+        // The other lines of the row of squares are the same.
+        for (int y = edge[row] + 1; y < edge[row + 1]; ++y)
+            std::memcpy(m_view.scanLine(y), first, lineBytes);
+    }
+}
+
 void Loupe::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect whole = rect();
     painter.fillRect(whole, Qt::black);
-    // Without smooth transformation the painter repeats each pixel: every
-    // square shows one pixel's own colour, never a blend of neighbours.
-    painter.drawImage(QRect(1, 1, Grid, Grid), m_patch);
+    magnify(devicePixelRatioF());
+    painter.drawImage(QPointF(1, 1), m_view);
 
     const QRect centre(1 + Radius * Zoom, 1 + Radius * Zoom, Zoom, Zoom);
     painter.fillRect(centre.x(), centre.y(), Zoom, 1, Qt::black);
@@ -77,6 +101,26 @@ void Loupe::paintEvent(QPaintEvent *)
     painter.fillRect(inner.x(), inner.y(), 1, inner.height(), Qt::white);
     painter.fillRect(inner.right(), inner.y(), 1, inner.height(), Qt::white);
 
+    // The code "#RRGGBB" from seventeen glyphs laid out once: a layout of the
+    // whole text on every move would cost more than all the rest.
+    if (m_glyphs.isEmpty()) {
+        for (const char digit : std::string_view(Digits)) {
+            QStaticText glyph{QString(QLatin1Char(digit))};
+            glyph.setTextFormat(Qt::PlainText);
+            glyph.prepare(QTransform(), font());
+            m_glyphs.append(glyph);
+        }
+    }
+    const QRgb c = m_patch.pixel(Radius, Radius);
+    const int digits[7] = {16, qRed(c) >> 4, qRed(c) & 15, qGreen(c) >> 4, qGreen(c) & 15, qBlue(c) >> 4,
+                           qBlue(c) & 15};
+    qreal width = 0;
+    for (const int d : digits)
+        width += m_glyphs[d].size().width();
+    QPointF at((whole.width() - width) / 2, Grid + 2 + (CodeHeight - m_glyphs[0].size().height()) / 2);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(0, Grid + 2, whole.width(), CodeHeight), Qt::AlignCenter, m_code);
+    for (const int d : digits) {
+        painter.drawStaticText(at, m_glyphs[d]);
+        at.rx() += m_glyphs[d].size().width();
+    }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QStaticText>
 #include <QWidget>
 
 // The pixels around the pointer, magnified, with the centre pixel framed and
@@ -36,6 +38,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void magnify(qreal ratio);
+
     QImage m_patch;
-    QString m_code;
+    QImage m_view;                // the patch magnified, in device pixels
+    QList<QStaticText> m_glyphs;  // "0" to "F" and "#", laid out once
 };
