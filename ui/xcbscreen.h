@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+struct XcbFunctions;
 struct xcb_connection_t;
 
 // The X server's screen in device pixels, through the application's own
@@ -48,10 +49,12 @@ private:
         quint32 greenMask = 0;
         quint32 blueMask = 0;
     };
-    XcbScreen(xcb_connection_t *connection, quint32 root, const QRect &bounds, const Format &format);
+    XcbScreen(const XcbFunctions &functions, xcb_connection_t *connection, quint32 root,
+              const QRect &bounds, const Format &format);
 
     QRgb decode(const uchar *pixel) const;
 
+    const XcbFunctions &m_xcb;
     xcb_connection_t *m_connection;
     quint32 m_root;
     QRect m_bounds;
