@@ -15,7 +15,7 @@
 // the copy of libxcb that the toolkit's X11 platform has loaded. Linked into
 // the program, libxcb would stand before the toolkit's libraries in the list
 // that the dynamic linker searches for every symbol at start, and every start
-// would pay for it (0.43 million instructions); the picker pays nothing
+// would pay for it (0.4 million instructions); the picker pays nothing
 // before its first use.
 #define TINTBOX_XCB_FUNCTIONS(F)                                                                   \
     F(xcb_connection_has_error) F(xcb_depth_next) F(xcb_depth_visuals_iterator) F(xcb_flush)      \
