@@ -63,7 +63,6 @@ private:
     void onCallReply(QDBusPendingCallWatcher *call);
     void listen(const QString &handle);
     void stopListening();
-    void finish();
     void fail(const QString &why);
     void takeColor(const QVariantMap &results);
     void takeScreenshot(const QVariantMap &results);

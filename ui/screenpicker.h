@@ -30,13 +30,6 @@ public:
     bool start(QString *why);
     bool isRunning() const { return m_running; }
 
-    // The work of one pointer move: reads the pixels around the pointer and
-    // moves the loupe beside it. pointer is where the toolkit puts the pointer;
-    // the pixels come from where the server does.
-    void followPointer(QPointF pointer);
-
-    const Loupe *loupe() const { return m_loupe.get(); }
-
 signals:
     void picked(const QColor &color);
     void cancelled();
@@ -45,6 +38,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The work of one pointer move (bench_loupe measures it): reads the pixels
+    // around the pointer and moves the loupe beside it. pointer is where the
+    // toolkit puts the pointer; the pixels come from where the server does.
+    void followPointer(QPointF pointer);
     bool handleInput(QEvent *event);
     std::optional<QRgb> pixelUnderPointer() const;
     void take(std::optional<QRgb> pixel);
