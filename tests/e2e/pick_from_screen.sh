@@ -1,11 +1,20 @@
 #!/bin/bash
 # Picking a colour from the screen of an X server, as a user does: Ctrl+E or
 # the Edit menu, the loupe beside the pointer, a click on the root window's
-# colour outside the window. The fields (by Ctrl+T and Ctrl+R), the preview's
-# own pixels and "Add to Library(&A)" then hold that colour. Escape and a right
-# click change nothing, and pixels of the program's own window can be picked.
+# colour outside the window or on another program's window. The fields (by
+# Ctrl+T and Ctrl+R), the preview's own pixels and "Add to Library(&A)" then
+# hold that colour. Escape and a right click change nothing, and pixels of the
+# program's own window can be picked.
 . "$(dirname "$0")/lib.sh"
-need_tools xsetroot xwd xwininfo od
+need_tools xsetroot xwd xwininfo xlogo od
+
+other_pid=""
+test_cleanup() {
+    if [ -n "$other_pid" ]; then
+        kill "$other_pid" 2>/dev/null || true
+        wait "$other_pid" 2>/dev/null || true
+    fi
+}
 
 start_x
 make_folder "$(empty_lines 20)"
@@ -81,6 +90,34 @@ sleep 0.2
 xdotool click 1
 wait_no_loupe
 expect_colour D2691E "210,105,30" "Edit menu"
+
+# Another program's window, of one colour all over.
+xlogo -geometry 160x120+40+760 -bg '#2E8B57' -fg '#2E8B57' >/dev/null 2>&1 &
+other_pid=$!
+for _ in $(seq 100); do
+    snapshot
+    [ "$(pixel 120 820)" = 2E8B57 ] && break
+    sleep 0.05
+done
+[ "$(pixel 120 820)" = 2E8B57 ] || fail "the other program's window does not show"
+focus_window "$window"
+xdotool key ctrl+e
+wait_loupe >/dev/null
+xdotool mousemove 120 820
+sleep 0.2
+xdotool click 1
+wait_no_loupe
+expect_colour 2E8B57 "46,139,87" "another program's window"
+test_cleanup
+other_pid=""
+xsetroot -solid '#D2691E'
+xdotool key ctrl+e
+wait_loupe >/dev/null
+xdotool mousemove 1200 980
+sleep 0.2
+xdotool click 1
+wait_no_loupe
+expect_colour D2691E "210,105,30" "the root window again"
 
 # Escape and a right click give up.
 xsetroot -solid '#000080'
