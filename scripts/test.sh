@@ -1,12 +1,15 @@
 #!/bin/sh
 # Sets up and builds Tintbox, then runs every test. The end-to-end tests drive
-# the real program on a private X server: Xvfb, xdotool, xclip and xprop. The
-# desktop entry and the AppStream metadata are checked by their validators, and
-# the Debian package, made by cpack (dpkg-dev, file), by lintian.
+# the real program on a private X server: Xvfb, xdotool, xclip and xprop; the
+# picks from the screen also set the root window (xsetroot) and read it back
+# (xwd), and those through the desktop portal start a private session bus
+# (dbus-daemon). The desktop entry and the AppStream metadata are checked by
+# their validators, and the Debian package, made by cpack (dpkg-dev, file), by
+# lintian.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh" xvfb xdotool xclip x11-utils libxcb1-dev desktop-file-utils appstream \
-    dpkg-dev file lintian
+"$root/scripts/setup.sh" xvfb xdotool xclip x11-utils x11-xserver-utils x11-apps dbus-daemon \
+    desktop-file-utils appstream dpkg-dev file lintian
 cd "$root/build"
 ctest --output-on-failure
 

@@ -75,6 +75,7 @@ frmMain::frmMain(const QString &libraryFile, QWidget *parent)
 
     createControls();
     createMenus();
+    createPickMenuItem();
     connectHandlers();
     createDragAndDrop();
     setFocusOrder();

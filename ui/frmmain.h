@@ -10,6 +10,7 @@
 
 class ColorBox;
 class ColorDropFilter;
+class ColorPick;
 class FieldEdit;
 class LibraryGrid;
 class LibraryWatcher;
@@ -92,6 +93,10 @@ private:
     void Text1_GotFocus(int index);
     void Text2_Change(int index);
     void Text2_GotFocus(int index);
+    // Makes a colour current through the three hexadecimal fields, in the
+    // order red, green, blue, as a press on a swatch does: a drop, a pick from
+    // the screen.
+    void enterColor(int red, int green, int blue);
 
     // The sample palette (frmmain_palette.cpp).
     void FillSamplePalette();
@@ -130,9 +135,10 @@ private:
     // Drag and drop (frmmain_drop.cpp).
     void createDragAndDrop();
     void startColorDrag(QWidget *source, quint32 colorValue);
-    // Makes the colour current through the three hexadecimal fields, in the
-    // order red, green, blue, as a press on a swatch does.
-    void enterColor(int red, int green, int blue);
+
+    // Picking a colour from the screen (frmmain_picker.cpp).
+    void createPickMenuItem();
+    void MenuPickColor_Click();
 
     // The help windows.
     void MenuUse_Click();
@@ -167,6 +173,7 @@ private:
     QAction *MenuCopyHexadecimalNotSharp = nullptr;
     QAction *MenuCopyHexadecimal = nullptr;
     QAction *MenuCopyDecimal = nullptr;
+    QAction *MenuPickColor = nullptr;
     QMenu *LMenuCopy = nullptr;
     QAction *LMenuCopyHexadecimalNotSharp = nullptr;
     QAction *LMenuCopyHexadecimal = nullptr;
@@ -192,6 +199,9 @@ private:
     // the colour the user chose, even if another window has moved it since.
     LibrarySlot m_slotChosen = LibrarySlot::empty();
     LibraryWatcher *m_libraryWatcher = nullptr;
+
+    // Made on the first pick; nothing of it exists before.
+    ColorPick *m_colorPick = nullptr;
 
     MessageHandler m_showMessage;
     EndHandler m_end;

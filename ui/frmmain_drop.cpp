@@ -68,11 +68,3 @@ void frmMain::startColorDrag(QWidget *source, quint32 colorValue)
     drag->setPixmap(ColorDrag::pixmap(colorValue, source->devicePixelRatioF()));
     m_drag(*drag);
 }
-
-void frmMain::enterColor(int red, int green, int blue)
-{
-    using ColorCodes::HexadecimalPair;
-    Text2[0]->setText(HexadecimalPair(red));
-    Text2[1]->setText(HexadecimalPair(green));
-    Text2[2]->setText(HexadecimalPair(blue));
-}

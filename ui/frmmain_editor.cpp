@@ -123,3 +123,10 @@ void frmMain::Text2_GotFocus(int index)
 {
     Text2[index]->setSelection(0, Text2[index]->text().size());
 }
+
+void frmMain::enterColor(int red, int green, int blue)
+{
+    Text2[0]->setText(HexadecimalPair(red));
+    Text2[1]->setText(HexadecimalPair(green));
+    Text2[2]->setText(HexadecimalPair(blue));
+}

@@ -19,6 +19,7 @@ xvfb_pid=""
 app_pid=""
 # Every program started, for tests that run more than one at a time.
 app_pids=()
+bus_pid=""
 
 cleanup() {
     local pid
@@ -36,6 +37,9 @@ cleanup() {
     # A test's own clean-up, once its program has ended.
     if declare -F test_cleanup >/dev/null; then
         test_cleanup || true
+    fi
+    if [ -n "$bus_pid" ]; then
+        kill "$bus_pid" 2>/dev/null || true
     fi
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
@@ -88,8 +92,9 @@ start_x() {
     done
     [ -n "$xvfb_pid" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$number"
-    export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
-    unset DBUS_SESSION_BUS_ADDRESS QT_ACCESSIBILITY
+    # An X11 session, whatever session the tests are started from.
+    export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_SESSION_TYPE=x11
+    unset DBUS_SESSION_BUS_ADDRESS QT_ACCESSIBILITY WAYLAND_DISPLAY
 }
 
 # A fresh folder with the library file given as text with \r\n line ends;
@@ -289,4 +294,105 @@ expect_shown() {
         [ "$i" -ge 20 ] && break
         expect_slot "$what" "$window" "$pid" "$i" "${codes[$i]:-#000000}"
     done
+}
+
+# Skips the test (77) unless the given tools are installed.
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "SKIP: $tool is not installed"
+            exit 77
+        fi
+    done
+}
+
+# The screen as xwd reads it, for pixel to look into. Only the common visuals
+# of 24 and 32 bits per pixel with 8-bit channels are understood.
+snapshot() {
+    local -a h
+    xwd -root -silent >"$work/screen.xwd" || fail "xwd failed"
+    # shellcheck disable=SC2207 # numbers only
+    h=($(od -An -v -tu4 --endian=big -N 100 "$work/screen.xwd"))
+    [ "${h[14]}" -eq 16711680 ] && [ "${h[15]}" -eq 65280 ] && [ "${h[16]}" -eq 255 ] \
+        || fail "xwd: an unexpected visual (masks ${h[14]} ${h[15]} ${h[16]})"
+    [ "${h[11]}" -eq 24 ] || [ "${h[11]}" -eq 32 ] || fail "xwd: ${h[11]} bits per pixel"
+    xwd_data=$((h[0] + h[19] * 12))
+    xwd_line=${h[12]}
+    xwd_bytes=$((h[11] / 8))
+    xwd_msb=${h[7]}
+}
+
+# The code RRGGBB of the device pixel at x y in the last snapshot.
+pixel() {
+    local -a b
+    # shellcheck disable=SC2207 # numbers only
+    b=($(od -An -v -tu1 -j $((xwd_data + $2 * xwd_line + $1 * xwd_bytes)) -N "$xwd_bytes" "$work/screen.xwd"))
+    if [ "$xwd_msb" -eq 1 ]; then
+        printf '%02X%02X%02X\n' "${b[-3]}" "${b[-2]}" "${b[-1]}"
+    else
+        printf '%02X%02X%02X\n' "${b[2]}" "${b[1]}" "${b[0]}"
+    fi
+}
+
+# The id of the loupe of a pick from the screen, once it is shown.
+wait_loupe() {
+    local id _
+    for _ in $(seq 200); do
+        for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
+            case $(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) in
+            *_NET_WM_WINDOW_TYPE_TOOLTIP*) echo "$id"; return 0 ;;
+            esac
+        done
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended instead of showing the loupe"
+        sleep 0.05
+    done
+    fail "no loupe"
+}
+
+# Waits until no loupe is shown.
+wait_no_loupe() {
+    local id shown _
+    for _ in $(seq 200); do
+        shown=""
+        for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
+            case $(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) in
+            *_NET_WM_WINDOW_TYPE_TOOLTIP*) shown=yes ;;
+            esac
+        done
+        [ -z "$shown" ] && return 0
+        sleep 0.05
+    done
+    fail "the loupe stays"
+}
+
+# The absolute position of a window: sets win_x and win_y.
+window_position() {
+    local info
+    info=$(xwininfo -id "$1") || fail "no window $1"
+    win_x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+    win_y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+}
+
+# A private session bus that activates nothing: no real desktop service can
+# answer on it. Ended by the clean-up.
+start_bus() {
+    cat >"$work/bus.conf" <<'CONF'
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+    dbus-daemon --config-file="$work/bus.conf" --fork --print-address=3 --print-pid=4 \
+        3>"$work/bus.address" 4>"$work/bus.pid" || fail "dbus-daemon did not start"
+    bus_pid=$(head -n1 "$work/bus.pid")
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.address")
+    export DBUS_SESSION_BUS_ADDRESS
 }

@@ -1,0 +1,91 @@
+#!/bin/bash
+# An X client on a Wayland desktop may not read the screen, so the program asks
+# the desktop portal: here a stand-in (fakeportal) on a private session bus,
+# with XDG_SESSION_TYPE=wayland. The answered colour shows; a wait that the
+# user cancels changes nothing; without a portal a message box says so and the
+# program goes on.
+#
+#   tests/e2e/pick_portal_session.sh TINTBOX FAKEPORTAL
+. "$(dirname "$0")/lib.sh"
+fakeportal=$(realpath "${2:?usage: $0 TINTBOX FAKEPORTAL}")
+need_tools dbus-daemon xsetroot
+
+portal_pid=""
+stop_portal() {
+    if [ -n "$portal_pid" ]; then
+        kill "$portal_pid" 2>/dev/null || true
+        wait "$portal_pid" 2>/dev/null || true
+        portal_pid=""
+    fi
+}
+test_cleanup() { stop_portal; }
+
+start_portal() {
+    "$fakeportal" "$@" >"$work/portal.out" 2>&1 &
+    portal_pid=$!
+    for _ in $(seq 100); do
+        grep -q ready "$work/portal.out" && return 0
+        kill -0 "$portal_pid" 2>/dev/null || fail "fakeportal ended: $(cat "$work/portal.out")"
+        sleep 0.05
+    done
+    fail "fakeportal is not ready"
+}
+
+start_x
+start_bus
+# What the screen shows is not what the portal answers.
+xsetroot -solid '#FFFFFF'
+make_folder "$(empty_lines 20)"
+XDG_SESSION_TYPE=wayland start_program
+window=$(wait_window Tintbox)
+
+# An answer.
+start_portal answer 0.2 0.4 0.6
+focus_window "$window"
+xdotool key ctrl+e
+for _ in $(seq 100); do
+    grep -q "^PickColor parent=x11:" "$work/portal.out" && break
+    sleep 0.05
+done
+grep -q "^PickColor parent=x11:" "$work/portal.out" || fail "the portal was not asked: $(cat "$work/portal.out")"
+focus_window "$window"
+xdotool key ctrl+t
+expect_clipboard "#336699" "the portal's colour"
+stop_portal
+
+# A wait given up: the box that shows it, its Cancel by Escape.
+start_portal never
+focus_window "$window"
+xdotool key ctrl+e
+box=$(wait_message_box)
+focus_window "$box"
+xdotool key Escape
+for _ in $(seq 100); do
+    grep -q "^Close /org/freedesktop/portal/desktop/request/" "$work/portal.out" && break
+    sleep 0.05
+done
+grep -q "^Close " "$work/portal.out" || fail "the request was not closed: $(cat "$work/portal.out")"
+focus_window "$window"
+xdotool key ctrl+t
+expect_clipboard "#336699" "the colour after the cancelled wait"
+stop_portal
+
+# No portal.
+focus_window "$window"
+xdotool key ctrl+e
+box=$(wait_message_box)
+focus_window "$box"
+xdotool key Return
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -qx "$box" || break
+    sleep 0.05
+done
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+focus_window "$window"
+xdotool key ctrl+t
+expect_clipboard "#336699" "the colour after no portal"
+
+xdotool key ctrl+x
+wait_exit
+[ "$exit_status" -eq 0 ] || fail "exit status $exit_status after Ctrl+X"
+echo "PASS"

@@ -1,0 +1,223 @@
+// A stand-in for the desktop portal's Screenshot interface on a private
+// session bus, for the tests of picking through the portal. It owns
+// org.freedesktop.portal.Desktop, answers as the mode says, and writes one line
+// on standard output for each call it gets, so a test can see what was asked.
+//
+//   fakeportal answer R G B     PickColor answers the colour (three numbers 0..1),
+//                               its Response sent before the call's own reply
+//   fakeportal cancel           the user cancels (response 1)
+//   fakeportal other            the pick ends some other way (response 2)
+//   fakeportal refuse           PickColor fails with an error
+//   fakeportal never            PickColor returns its request, which never answers
+//   fakeportal silent           PickColor never returns at all
+//   fakeportal oldpath R G B    answers on a request path of its own, as portals
+//                               before 0.9 did
+//   fakeportal screenshot URI   version 1, without PickColor; Screenshot answers
+//                               the URI
+//   fakeportal unknown URI      says version 2 but has no PickColor after all
+//
+// It runs until it is killed; whoever starts it ends it.
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+const QString DesktopPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString ScreenshotInterface = QStringLiteral("org.freedesktop.portal.Screenshot");
+const QString RequestInterface = QStringLiteral("org.freedesktop.portal.Request");
+
+void say(const QString &line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+class FakePortal : public QDBusVirtualObject
+{
+public:
+    FakePortal(QString mode, QStringList arguments)
+        : m_mode(std::move(mode))
+        , m_arguments(std::move(arguments))
+    {
+    }
+
+    QString introspect(const QString &path) const override
+    {
+        if (path != DesktopPath)
+            return QString();
+        QString methods = QStringLiteral(
+            "<method name=\"Screenshot\"><arg type=\"s\" direction=\"in\"/>"
+            "<arg type=\"a{sv}\" direction=\"in\"/><arg type=\"o\" direction=\"out\"/></method>");
+        if (hasPickColor())
+            methods += QStringLiteral(
+                "<method name=\"PickColor\"><arg type=\"s\" direction=\"in\"/>"
+                "<arg type=\"a{sv}\" direction=\"in\"/><arg type=\"o\" direction=\"out\"/></method>");
+        return QStringLiteral("<interface name=\"%1\">%2<property name=\"version\" type=\"u\" "
+                              "access=\"read\"/></interface>")
+            .arg(ScreenshotInterface, methods);
+    }
+
+    bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
+    {
+        const QString member = message.member();
+        if (message.interface() == QLatin1String("org.freedesktop.DBus.Properties") && member == QLatin1String("Get"))
+            return getProperty(message, connection);
+        if (message.interface() == RequestInterface && member == QLatin1String("Close")) {
+            say(QStringLiteral("Close %1").arg(message.path()));
+            connection.send(message.createReply());
+            return true;
+        }
+        if (message.interface() != ScreenshotInterface || message.path() != DesktopPath)
+            return false;
+        if (member == QLatin1String("PickColor") && hasPickColor())
+            return pickColor(message, connection);
+        if (member == QLatin1String("Screenshot"))
+            return screenshot(message, connection);
+        connection.send(message.createErrorReply(QDBusError::UnknownMethod,
+                                                 QStringLiteral("No such method %1").arg(member)));
+        return true;
+    }
+
+private:
+    bool hasPickColor() const { return m_mode != QLatin1String("screenshot") && m_mode != QLatin1String("unknown"); }
+
+    bool getProperty(const QDBusMessage &message, const QDBusConnection &connection)
+    {
+        const QList<QVariant> args = message.arguments();
+        if (args.size() == 2 && args[0].toString() == ScreenshotInterface
+            && args[1].toString() == QLatin1String("version")) {
+            const uint version = m_mode == QLatin1String("screenshot") ? 1 : 2;
+            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(version))));
+        } else {
+            connection.send(message.createErrorReply(QDBusError::UnknownProperty, QStringLiteral("No such property")));
+        }
+        return true;
+    }
+
+    // The request path that the portal documentation promises for a token.
+    static QString requestPath(const QDBusMessage &message, const QString &token)
+    {
+        QString sender = message.service().mid(1);
+        sender.replace(u'.', u'_');
+        return QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
+    }
+
+    static QVariantMap optionsOf(const QDBusMessage &message)
+    {
+        const QList<QVariant> args = message.arguments();
+        if (args.size() != 2)
+            return {};
+        return qdbus_cast<QVariantMap>(args[1]);
+    }
+
+    static void respond(const QDBusConnection &connection, const QString &receiver,
+                        const QString &handle, uint response, const QVariantMap &results)
+    {
+        QDBusMessage signal = QDBusMessage::createTargetedSignal(receiver, handle, RequestInterface,
+                                                                 QStringLiteral("Response"));
+        signal << response << results;
+        connection.send(signal);
+    }
+
+    QVariantMap colour() const
+    {
+        QDBusArgument rgb;
+        rgb.beginStructure();
+        rgb << m_arguments.value(0).toDouble() << m_arguments.value(1).toDouble()
+            << m_arguments.value(2).toDouble();
+        rgb.endStructure();
+        return {{QStringLiteral("color"), QVariant::fromValue(rgb)}};
+    }
+
+    bool pickColor(const QDBusMessage &message, const QDBusConnection &connection)
+    {
+        const QVariantMap options = optionsOf(message);
+        const QString token = options.value(QStringLiteral("handle_token")).toString();
+        say(QStringLiteral("PickColor parent=%1 handle_token=%2")
+                .arg(message.arguments().value(0).toString(), token));
+        QString handle = requestPath(message, token);
+        const QString receiver = message.service();
+
+        if (m_mode == QLatin1String("silent")) {
+            message.setDelayedReply(true);
+            m_unanswered.append(message);
+            return true;
+        }
+        if (m_mode == QLatin1String("refuse")) {
+            connection.send(message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotAllowed"),
+                                                     QStringLiteral("Picking colours is not allowed")));
+            return true;
+        }
+        if (m_mode == QLatin1String("oldpath")) {
+            handle = QStringLiteral("/org/freedesktop/portal/desktop/request/old/%1").arg(++m_requests);
+            connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(handle))));
+            const QVariantMap results = colour();
+            QTimer::singleShot(100, [connection, receiver, handle, results] {
+                respond(connection, receiver, handle, 0, results);
+            });
+            return true;
+        }
+        // The answer goes out before the call's reply: a caller that listens
+        // only once the reply is in misses it.
+        if (m_mode == QLatin1String("answer"))
+            respond(connection, receiver, handle, 0, colour());
+        else if (m_mode == QLatin1String("cancel"))
+            respond(connection, receiver, handle, 1, {});
+        else if (m_mode == QLatin1String("other"))
+            respond(connection, receiver, handle, 2, {});
+        connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(handle))));
+        return true;
+    }
+
+    bool screenshot(const QDBusMessage &message, const QDBusConnection &connection)
+    {
+        const QVariantMap options = optionsOf(message);
+        const QString token = options.value(QStringLiteral("handle_token")).toString();
+        say(QStringLiteral("Screenshot interactive=%1 handle_token=%2")
+                .arg(options.value(QStringLiteral("interactive")).toBool() ? "true" : "false", token));
+        const QString handle = requestPath(message, token);
+        connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(handle))));
+        respond(connection, message.service(), handle, 0,
+                {{QStringLiteral("uri"), m_arguments.value(0)}});
+        return true;
+    }
+
+    QString m_mode;
+    QStringList m_arguments;
+    QList<QDBusMessage> m_unanswered;
+    int m_requests = 0;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        std::fprintf(stderr, "usage: fakeportal MODE [ARGUMENTS]\n");
+        return 2;
+    }
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        std::fprintf(stderr, "fakeportal: no session bus\n");
+        return 1;
+    }
+    FakePortal portal(args[0], args.mid(1));
+    if (!bus.registerVirtualObject(DesktopPath, &portal, QDBusConnection::SubPath)
+        || !bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"))) {
+        std::fprintf(stderr, "fakeportal: cannot own the portal's name\n");
+        return 1;
+    }
+    say(QStringLiteral("ready"));
+    return app.exec();
+}

@@ -1,0 +1,142 @@
+#include "colorpick.h"
+
+#include "portalpicker.h"
+#include "screenpicker.h"
+#include "screenshotpicker.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+ColorPick::ColorPick(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+{
+}
+
+ColorPick::~ColorPick()
+{
+    delete m_screenshot.data();
+}
+
+bool ColorPick::usesPortal()
+{
+    const QString platform = QApplication::platformName();
+    if (platform.startsWith(QLatin1String("wayland")))
+        return true;
+    // An X client on a Wayland desktop reads black from the root window.
+    if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")
+        || !qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty())
+        return true;
+    return platform != QLatin1String("xcb");
+}
+
+void ColorPick::start()
+{
+    if (m_running)
+        return;
+    m_running = true;
+    if (usesPortal())
+        startWithPortal();
+    else
+        startOnScreen();
+}
+
+void ColorPick::startOnScreen()
+{
+    if (!m_screenPicker) {
+        m_screenPicker = new ScreenPicker(this);
+        connect(m_screenPicker, &ScreenPicker::picked, this, &ColorPick::take);
+        connect(m_screenPicker, &ScreenPicker::cancelled, this, &ColorPick::giveUp);
+    }
+    QString why;
+    if (!m_screenPicker->start(&why))
+        fail(why);
+}
+
+void ColorPick::startWithPortal()
+{
+    if (!m_portal) {
+        m_portal = new PortalPicker(this);
+        connect(m_portal, &PortalPicker::picked, this, &ColorPick::take);
+        connect(m_portal, &PortalPicker::screenshotTaken, this, &ColorPick::showScreenshot);
+        connect(m_portal, &PortalPicker::cancelled, this, &ColorPick::giveUp);
+        connect(m_portal, &PortalPicker::failed, this, &ColorPick::fail);
+    }
+    if (QApplication::platformName() == QLatin1String("xcb"))
+        m_portal->setParentWindow(QStringLiteral("x11:%1").arg(quint64(m_window->winId()), 0, 16));
+
+    // Modal to the window but not blocking: the portal's answer comes through
+    // the event loop like any other event.
+    m_waiting = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Tintbox"),
+                                QStringLiteral("Waiting for the desktop's colour picker…"),
+                                QMessageBox::Cancel, m_window);
+    m_waiting->setObjectName(QStringLiteral("PickWaitingBox"));
+    connect(m_waiting, &QMessageBox::rejected, this, [this] {
+        m_portal->cancel();
+        giveUp();
+    });
+    // Shown once the portal takes a moment: a quick answer or failure then
+    // shows no box that flashes and goes.
+    QMessageBox *box = m_waiting;
+    QTimer::singleShot(WaitingBoxDelayMs, box, [box] { box->open(); });
+    m_portal->start();
+}
+
+void ColorPick::showScreenshot(const QImage &screenshot)
+{
+    closeWaitingBox();
+    delete m_screenshot.data();
+    m_screenshot = new ScreenshotPicker(screenshot);
+    connect(m_screenshot, &ScreenshotPicker::picked, this, &ColorPick::take);
+    connect(m_screenshot, &ScreenshotPicker::cancelled, this, &ColorPick::giveUp);
+    QScreen *screen = m_window->screen() ? m_window->screen() : QApplication::primaryScreen();
+    m_screenshot->start(screen);
+}
+
+void ColorPick::closeWaitingBox()
+{
+    if (!m_waiting)
+        return;
+    // Ended by us, not by its Cancel button; a box not shown yet would refuse
+    // to close.
+    m_waiting->disconnect(this);
+    m_waiting->hide();
+    m_waiting->deleteLater();
+    m_waiting = nullptr;
+}
+
+void ColorPick::end()
+{
+    closeWaitingBox();
+    if (m_screenshot) {
+        m_screenshot->deleteLater();
+        m_screenshot = nullptr;
+    }
+    m_running = false;
+    // The waiting box, the screenshot or the menu that started the pick had
+    // the keyboard; the window takes it back, so its shortcuts work at once.
+    const QWidget *active = QApplication::activeWindow();
+    if (!active || !active->isVisible())
+        m_window->activateWindow();
+}
+
+void ColorPick::take(const QColor &color)
+{
+    end();
+    emit picked(color);
+}
+
+void ColorPick::giveUp()
+{
+    end();
+}
+
+void ColorPick::fail(const QString &why)
+{
+    end();
+    emit failed(why);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+
+class PortalPicker;
+class QMessageBox;
+class QWidget;
+class ScreenPicker;
+class ScreenshotPicker;
+
+// One pick of a colour from the screen, the way the session allows. On an X
+// server the pixel is read directly. On a Wayland session, where a program may
+// not read other windows' pixels (an X client there reads black), the desktop
+// portal picks it, or takes a screenshot to pick from; meanwhile the window
+// shows that it waits, and the wait can be cancelled.
+class ColorPick : public QObject
+{
+    Q_OBJECT
+
+public:
+    // window owns the pick: the portal's dialogs and the waiting box belong to it.
+    explicit ColorPick(QWidget *window);
+    ~ColorPick() override;
+    Q_DISABLE_COPY(ColorPick)
+
+    // Starts a pick unless one runs. Exactly one of picked, failed or nothing
+    // (given up) follows.
+    void start();
+    bool isRunning() const { return m_running; }
+
+    // Whether this session picks through the desktop portal.
+    static bool usesPortal();
+
+signals:
+    void picked(const QColor &color);
+    void failed(const QString &why);
+
+private:
+    static constexpr int WaitingBoxDelayMs = 300;
+
+    void startOnScreen();
+    void startWithPortal();
+    void showScreenshot(const QImage &screenshot);
+    void closeWaitingBox();
+    void end();
+    void take(const QColor &color);
+    void giveUp();
+    void fail(const QString &why);
+
+    QWidget *m_window;
+    bool m_running = false;
+    ScreenPicker *m_screenPicker = nullptr;
+    PortalPicker *m_portal = nullptr;
+    QPointer<QMessageBox> m_waiting;
+    QPointer<ScreenshotPicker> m_screenshot;
+};

@@ -1,0 +1,303 @@
+#include "portalpicker.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QRandomGenerator>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString Service = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString DesktopPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString ScreenshotInterface = QStringLiteral("org.freedesktop.portal.Screenshot");
+const QString RequestInterface = QStringLiteral("org.freedesktop.portal.Request");
+const char *const ResponseSlot = SLOT(onResponse(uint, QVariantMap));
+
+QString noAnswer()
+{
+    return QStringLiteral("Cannot pick from the screen: the desktop portal did not answer within %1 seconds.")
+        .arg(PortalPicker::ReplyTimeoutMs / 1000);
+}
+
+QString noPortal()
+{
+    return QStringLiteral("Cannot pick from the screen: no desktop portal runs on this session "
+                          "(org.freedesktop.portal.Desktop is not on the session bus).");
+}
+
+// What a failed call tells the user, with the portal's own words where they help.
+QString reasonOf(const QDBusError &error)
+{
+    if (error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
+        return noPortal();
+    switch (error.type()) {
+    case QDBusError::ServiceUnknown:
+        return noPortal();
+    case QDBusError::NoReply:
+    case QDBusError::Timeout:
+    case QDBusError::TimedOut:
+        return noAnswer();
+    case QDBusError::UnknownObject:
+    case QDBusError::UnknownInterface:
+    case QDBusError::UnknownProperty:
+        return QStringLiteral("Cannot pick from the screen: the desktop portal offers neither a "
+                              "colour picker nor screenshots.");
+    default:
+        return QStringLiteral("Cannot pick from the screen: the desktop portal refused (%1).")
+            .arg(error.message().isEmpty() ? error.name() : error.message());
+    }
+}
+
+} // namespace
+
+PortalPicker::PortalPicker(QObject *parent)
+    : QObject(parent)
+{
+}
+
+PortalPicker::~PortalPicker()
+{
+    if (isRunning())
+        cancel();
+}
+
+std::optional<int> PortalPicker::channelOf(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return qRound(std::clamp(value, 0.0, 1.0) * 255.0);
+}
+
+void PortalPicker::start()
+{
+    if (isRunning())
+        return;
+    if (!QDBusConnection::sessionBus().isConnected()) {
+        fail(QStringLiteral("Cannot pick from the screen: this session has no D-Bus session bus "
+                            "on which to ask the desktop portal."));
+        return;
+    }
+    askVersion();
+}
+
+void PortalPicker::askVersion()
+{
+    // Version 2 of the interface brought PickColor.
+    QDBusMessage get = QDBusMessage::createMethodCall(Service, DesktopPath,
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    get << ScreenshotInterface << QStringLiteral("version");
+    m_step = Step::AskingVersion;
+    watch(QDBusConnection::sessionBus().asyncCall(get, ReplyTimeoutMs), &PortalPicker::onVersion);
+}
+
+void PortalPicker::watch(const QDBusPendingCall &call, void (PortalPicker::*handler)(QDBusPendingCallWatcher *))
+{
+    m_call = new QDBusPendingCallWatcher(call, this);
+    connect(m_call, &QDBusPendingCallWatcher::finished, this, handler);
+}
+
+void PortalPicker::dropCall()
+{
+    if (!m_call)
+        return;
+    m_call->disconnect(this);
+    m_call->deleteLater();
+    m_call = nullptr;
+}
+
+void PortalPicker::onVersion(QDBusPendingCallWatcher *call)
+{
+    const QDBusPendingReply<QDBusVariant> reply = *call;
+    dropCall();
+    if (reply.isError()) {
+        fail(reasonOf(reply.error()));
+        return;
+    }
+    const uint version = reply.value().variant().toUInt();
+    callPortal(version >= 2 ? Method::PickColor : Method::Screenshot);
+}
+
+void PortalPicker::callPortal(Method method)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    // The request's path follows from our name on the bus and a token of ours,
+    // so the answer is listened for before the call: it may come before the
+    // call's reply.
+    const QString sender = bus.baseService().mid(1).replace(u'.', u'_');
+    const QString token = QStringLiteral("tintbox%1").arg(QRandomGenerator::global()->generate());
+    m_method = method;
+    listen(QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token));
+
+    QVariantMap options{{QStringLiteral("handle_token"), token}};
+    if (method == Method::Screenshot) {
+        options.insert(QStringLiteral("interactive"), true);
+        options.insert(QStringLiteral("modal"), true);
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        Service, DesktopPath, ScreenshotInterface,
+        method == Method::PickColor ? QStringLiteral("PickColor") : QStringLiteral("Screenshot"));
+    call << m_parentWindow << options;
+    m_step = Step::Calling;
+    watch(bus.asyncCall(call, ReplyTimeoutMs), &PortalPicker::onCallReply);
+}
+
+void PortalPicker::onCallReply(QDBusPendingCallWatcher *call)
+{
+    const QDBusPendingReply<QDBusObjectPath> reply = *call;
+    dropCall();
+    if (reply.isError()) {
+        stopListening();
+        if (m_method == Method::PickColor && reply.error().type() == QDBusError::UnknownMethod) {
+            // A portal that says version 2 but has no colour picker after all.
+            callPortal(Method::Screenshot);
+            return;
+        }
+        fail(reasonOf(reply.error()));
+        return;
+    }
+    // Portals before 0.9 choose the path themselves; the answer comes there.
+    const QString handle = reply.value().path();
+    if (handle != m_handle) {
+        stopListening();
+        listen(handle);
+    }
+    m_step = Step::Waiting;
+}
+
+void PortalPicker::listen(const QString &handle)
+{
+    m_handle = handle;
+    m_listening = QDBusConnection::sessionBus().connect(Service, handle, RequestInterface,
+                                                        QStringLiteral("Response"), this, ResponseSlot);
+}
+
+void PortalPicker::stopListening()
+{
+    if (m_listening)
+        QDBusConnection::sessionBus().disconnect(Service, m_handle, RequestInterface,
+                                                 QStringLiteral("Response"), this, ResponseSlot);
+    m_listening = false;
+}
+
+void PortalPicker::onResponse(uint response, const QVariantMap &results)
+{
+    if (m_step != Step::Calling && m_step != Step::Waiting)
+        return;
+    // An answer before the call's reply ends the request all the same.
+    dropCall();
+    stopListening();
+    m_step = Step::Idle;
+    switch (response) {
+    case 0:
+        if (m_method == Method::PickColor)
+            takeColor(results);
+        else
+            takeScreenshot(results);
+        break;
+    case 1:
+        emit cancelled();
+        break;
+    default:
+        fail(m_method == Method::PickColor
+                 ? QStringLiteral("The desktop's colour picker ended without a colour.")
+                 : QStringLiteral("The desktop's screenshot ended without a picture."));
+        break;
+    }
+}
+
+void PortalPicker::takeColor(const QVariantMap &results)
+{
+    const QVariant value = results.value(QStringLiteral("color"));
+    const QString noColour = QStringLiteral("The desktop's colour picker answered without a colour.");
+    if (value.metaType() != QMetaType::fromType<QDBusArgument>()) {
+        fail(noColour);
+        return;
+    }
+    const auto argument = value.value<QDBusArgument>();
+    if (argument.currentSignature() != QLatin1String("(ddd)")) {
+        fail(noColour);
+        return;
+    }
+    double rgb[3];
+    argument.beginStructure();
+    argument >> rgb[0] >> rgb[1] >> rgb[2];
+    argument.endStructure();
+    int channel[3];
+    for (int c = 0; c < 3; ++c) {
+        const auto v = channelOf(rgb[c]);
+        if (!v) {
+            fail(noColour);
+            return;
+        }
+        channel[c] = *v;
+    }
+    emit picked(QColor(channel[0], channel[1], channel[2]));
+}
+
+void PortalPicker::takeScreenshot(const QVariantMap &results)
+{
+    // The answer names a file for us to open. Only a local file is read, opened
+    // read-only and decoded as a picture whatever its name says; nothing else
+    // is done with the name.
+    const QString uri = results.value(QStringLiteral("uri")).toString();
+    const QUrl url(uri, QUrl::StrictMode);
+    const QString host = url.host();
+    if (!url.isValid() || url.scheme() != QLatin1String("file")
+        || !(host.isEmpty() || host == QLatin1String("localhost")) || !url.path().startsWith(u'/')) {
+        fail(QStringLiteral("The desktop's screenshot is not a local file: \"%1\".").arg(uri));
+        return;
+    }
+    const QString path = url.path();
+    if (!QFileInfo(path).isFile()) {
+        fail(QStringLiteral("Cannot read the screenshot \"%1\": it is not a file.").arg(path));
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(QStringLiteral("Cannot read the screenshot \"%1\": %2.").arg(path, file.errorString()));
+        return;
+    }
+    QImageReader reader(&file);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        fail(QStringLiteral("Cannot read the screenshot \"%1\": %2.").arg(path, reader.errorString()));
+        return;
+    }
+    emit screenshotTaken(image);
+}
+
+void PortalPicker::cancel()
+{
+    if (!isRunning())
+        return;
+    const bool requested = m_step == Step::Calling || m_step == Step::Waiting;
+    dropCall();
+    stopListening();
+    m_step = Step::Idle;
+    if (requested) {
+        // Ends the portal's own picker; its reply is of no interest.
+        QDBusMessage close = QDBusMessage::createMethodCall(Service, m_handle, RequestInterface,
+                                                           QStringLiteral("Close"));
+        QDBusConnection::sessionBus().send(close);
+    }
+}
+
+void PortalPicker::fail(const QString &why)
+{
+    dropCall();
+    stopListening();
+    m_step = Step::Idle;
+    emit failed(why);
+}

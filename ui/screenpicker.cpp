@@ -1,0 +1,217 @@
+#include "screenpicker.h"
+
+#include "loupe.h"
+#include "xcbscreen.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
+
+ScreenPicker::ScreenPicker(QObject *parent)
+    : QObject(parent)
+{
+    m_refresh.setSingleShot(true);
+    m_refresh.setInterval(RefreshDelayMs);
+    connect(&m_refresh, &QTimer::timeout, this, [this] {
+        if (m_running)
+            followPointer(QCursor::pos());
+    });
+}
+
+ScreenPicker::~ScreenPicker()
+{
+    if (m_running)
+        stop();
+}
+
+bool ScreenPicker::start(QString *why)
+{
+    if (m_running)
+        return true;
+    m_screen = XcbScreen::open();
+    if (!m_screen) {
+        *why = QStringLiteral("Cannot pick from the screen: the X server's screen cannot be read.");
+        return false;
+    }
+    if (!m_loupe) {
+        m_loupe = std::make_unique<Loupe>();
+        m_loupe->setCursor(Qt::CrossCursor);
+        m_loupe->setMouseTracking(true);
+    }
+    followPointer(QCursor::pos());
+    m_loupe->show();
+
+    // The grab needs the loupe's window on the screen; the server maps it
+    // before it reads the grab, which comes later on the same connection.
+    switch (m_screen->probePointerGrab(quint32(m_loupe->winId()))) {
+    case XcbScreen::Grab::Free:
+        break;
+    case XcbScreen::Grab::HeldByOther:
+        m_loupe->hide();
+        m_screen.reset();
+        *why = QStringLiteral("Cannot pick from the screen: another program holds the mouse pointer. "
+                              "Close its menu or dialog and try again.");
+        return false;
+    case XcbScreen::Grab::Failed:
+        m_loupe->hide();
+        m_screen.reset();
+        *why = QStringLiteral("Cannot pick from the screen: the mouse pointer cannot be taken.");
+        return false;
+    }
+    if (!m_loupe->windowHandle()->setKeyboardGrabEnabled(true)) {
+        m_loupe->hide();
+        m_screen.reset();
+        *why = QStringLiteral("Cannot pick from the screen: another program holds the keyboard.");
+        return false;
+    }
+
+    m_running = true;
+    m_pressed = Qt::NoButton;
+    m_pressedPixel.reset();
+    // Every event of the application passes here while the pick runs: the
+    // window's shortcuts must not fire from keys meant for the pick.
+    qApp->installEventFilter(this);
+    m_loupe->grabMouse();
+    m_loupe->grabKeyboard();
+    return true;
+}
+
+void ScreenPicker::followPointer(QPointF pointer)
+{
+    const auto at = m_screen->pointer();
+    if (!at)
+        return;
+    const QScreen *screen = QGuiApplication::screenAt(pointer.toPoint());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    // The loupe moves before the pixels are read: after a jump of the pointer
+    // its old place may lie over them, its new one never does, and the server
+    // moves it before it reads.
+    const QRect before = m_loupe->geometry();
+    m_loupe->move(Loupe::placeFor(pointer, m_loupe->size(), screen->geometry()));
+    m_loupe->setPatch(m_screen->read(QRect(*at - QPoint(Loupe::Radius, Loupe::Radius),
+                                           QSize(Loupe::Side, Loupe::Side)),
+                                     Loupe::Outside));
+    // A window that the loupe uncovered draws itself again a moment later;
+    // until then the server may still hold the loupe's pixels there.
+    const int reach = Loupe::Radius + 2;
+    if (m_loupe->isVisible()
+        && before.intersects(QRect(pointer.toPoint() - QPoint(reach, reach), QSize(2 * reach, 2 * reach))))
+        m_refresh.start();
+}
+
+std::optional<QRgb> ScreenPicker::pixelUnderPointer() const
+{
+    const auto at = m_screen->pointer();
+    if (!at)
+        return std::nullopt;
+    return m_screen->read(QRect(*at, QSize(1, 1)), Loupe::Outside).pixel(0, 0);
+}
+
+bool ScreenPicker::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Accepted, the key is no shortcut of the window below.
+        event->accept();
+        return true;
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (watched == m_loupe.get())
+            return handleInput(event);
+        // A window hands its input on to the loupe, which holds the grabs;
+        // no other widget gets any while the pick runs.
+        return !watched->isWindowType();
+    default:
+        return false;
+    }
+}
+
+bool ScreenPicker::handleInput(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        followPointer(static_cast<QMouseEvent *>(event)->globalPosition());
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto button = static_cast<QMouseEvent *>(event)->button();
+        if (m_pressed == Qt::NoButton && (button == Qt::LeftButton || button == Qt::RightButton)) {
+            m_pressed = button;
+            if (button == Qt::LeftButton)
+                m_pressedPixel = pixelUnderPointer();
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent *>(event)->button() == m_pressed) {
+            if (m_pressed == Qt::LeftButton)
+                take(m_pressedPixel);
+            else
+                cancel();
+        }
+        break;
+    case QEvent::KeyPress:
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Escape:
+            cancel();
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            take(pixelUnderPointer());
+            break;
+        case Qt::Key_Left:
+            m_screen->movePointer(-1, 0);
+            break;
+        case Qt::Key_Right:
+            m_screen->movePointer(1, 0);
+            break;
+        case Qt::Key_Up:
+            m_screen->movePointer(0, -1);
+            break;
+        case Qt::Key_Down:
+            m_screen->movePointer(0, 1);
+            break;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void ScreenPicker::take(std::optional<QRgb> pixel)
+{
+    stop();
+    if (pixel)
+        emit picked(QColor(*pixel));
+    else
+        emit cancelled();
+}
+
+void ScreenPicker::cancel()
+{
+    stop();
+    emit cancelled();
+}
+
+void ScreenPicker::stop()
+{
+    m_running = false;
+    m_refresh.stop();
+    qApp->removeEventFilter(this);
+    m_loupe->releaseKeyboard();
+    m_loupe->releaseMouse();
+    m_loupe->hide();
+    m_screen.reset();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPointF>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+class Loupe;
+class XcbScreen;
+
+// Picks a pixel anywhere on an X server's screen. The pointer becomes a cross
+// over every monitor and a loupe follows it. A left click takes the pixel under
+// the pointer, a right click or Escape gives up; the arrow keys move the
+// pointer by one device pixel and Enter takes the pixel under it. While it runs
+// it holds the pointer and the keyboard, so no key reaches the window below.
+class ScreenPicker : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ScreenPicker(QObject *parent = nullptr);
+    ~ScreenPicker() override;
+    Q_DISABLE_COPY(ScreenPicker)
+
+    // Starts a pick. False, with the reason for the user, when it cannot start;
+    // otherwise picked or cancelled follows.
+    bool start(QString *why);
+    bool isRunning() const { return m_running; }
+
+signals:
+    void picked(const QColor &color);
+    void cancelled();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The work of one pointer move (bench_loupe measures it): reads the pixels
+    // around the pointer and moves the loupe beside it. pointer is where the
+    // toolkit puts the pointer; the pixels come from where the server does.
+    void followPointer(QPointF pointer);
+    bool handleInput(QEvent *event);
+    std::optional<QRgb> pixelUnderPointer() const;
+    void take(std::optional<QRgb> pixel);
+    void cancel();
+    void stop();
+
+    // How long after the loupe left a place its pixels are read again.
+    static constexpr int RefreshDelayMs = 60;
+
+    std::unique_ptr<XcbScreen> m_screen;
+    std::unique_ptr<Loupe> m_loupe;
+    bool m_running = false;
+    // The button pressed during the pick and, for the left one, the pixel it
+    // took. The pick ends on its release, so that no other window gets a
+    // release without its press.
+    Qt::MouseButton m_pressed = Qt::NoButton;
+    std::optional<QRgb> m_pressedPixel;
+    QTimer m_refresh;
+};
