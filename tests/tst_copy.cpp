@@ -389,12 +389,14 @@ void tst_Copy::firstItemsStayAndCssComesLast()
     QVERIFY(w.start());
 
     // The copy and delete items keep their captions, shortcuts and order; the CSS
-    // submenu follows them behind a separator of its own.
+    // submenu follows them behind a separator of its own, and in the Edit menu
+    // the pick from the screen comes last, behind another.
     QCOMPARE(itemsOf(w.child<QMenu>(QStringLiteral("MenuEdit"))),
              (QStringList{"MenuCopyHexadecimalNotSharp Copy(FFFFFF)(&H) Ctrl+H",
                           "MenuCopyHexadecimal Copy(#FFFFFF)(&T) Ctrl+T",
                           "MenuCopyDecimal Copy(255,255,255)(&R) Ctrl+R", "-",
-                          "MenuCopyCss_title Copy as CSS(&C)"}));
+                          "MenuCopyCss_title Copy as CSS(&C)", "-",
+                          "MenuPickColor Pick from Screen(&S) Ctrl+E"}));
     QCOMPARE(itemsOf(w.child<QMenu>(QStringLiteral("LMenuCopy"))),
              (QStringList{"LMenuCopyHexadecimalNotSharp Copy(FFFFFF)",
                           "LMenuCopyHexadecimal Copy(#FFFFFF)",
