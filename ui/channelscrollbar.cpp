@@ -19,14 +19,9 @@ ChannelScrollBar::ChannelScrollBar(QWidget *parent)
 bool ChannelScrollBar::event(QEvent *event)
 {
     const bool handled = QScrollBar::event(event);
-    // A scroll bar that stays in view fills its whole rectangle with the
-    // groove before it draws the thumb and the arrows, but a style may turn
-    // opaque painting off for all scroll bars when it polishes them. The
-    // sliders overlap their neighbours by a pixel; painted opaquely, a slider
-    // no longer makes the window repaint what lies beneath it and the
-    // neighbour above it. Transient scroll bars fade in over their background.
+    // The style may have turned opaque painting off; see paintEvent.
     if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
-        setAttribute(Qt::WA_OpaquePaintEvent, !isTransient());
+        m_paintedThumb = QRect();
     return handled;
 }
 
@@ -65,6 +60,18 @@ void ChannelScrollBar::sliderChange(SliderChange change)
 void ChannelScrollBar::paintEvent(QPaintEvent *event)
 {
     QScrollBar::paintEvent(event);
+    // A scroll bar that stays in view fills its whole rectangle with the
+    // groove before it draws the thumb and the arrows, but a style may turn
+    // opaque painting off for all scroll bars when it polishes them. The
+    // sliders overlap their neighbours by a pixel; painted opaquely, a slider
+    // no longer makes the window repaint what lies beneath it and the
+    // neighbour above it when it changes. Until it has been painted once, it
+    // lets the window paint beneath it: each opaque child cuts a hole in the
+    // regions the window paints through, which costs more than it saves in
+    // the window's first paint, where all is painted anyway. Transient scroll
+    // bars fade in over their background and never paint opaquely.
+    if (m_paintedThumb.isEmpty())
+        setAttribute(Qt::WA_OpaquePaintEvent, !isTransient());
     m_paintedThumb = thumbRect();
     m_paintedAtEnd = atEnd();
 }
