@@ -13,8 +13,11 @@
 #   - the time from just before the fork/exec to the MapNotify of the program's
 #     main window on the X server;
 #   - the time from just before the fork/exec to the first complete paint of
-#     that window: the moment the drawing done into it since it was created
-#     first covers every one of its pixels;
+#     that window: the moment the drawing done into it first covers every one
+#     of its pixels. A complete paint that leaves the window's top row all
+#     black does not count: on a busy machine Qt at times puts its unpainted
+#     backing store into a new window a few milliseconds before its first real
+#     paint (the runs say how often);
 #   - the processor time the program had used by its first complete paint (all
 #     its threads, from /proc/PID/task/*/schedstat), which other load on the
 #     machine disturbs less;
@@ -156,9 +159,10 @@ cpu_us() {
     echo $((total / 1000))
 }
 
-# Starts one program in a fresh folder; sets map_us, paint_us, cpu_used_us and
-# hwm_kb. With "check" as second argument it also waits for the watcher's
-# verdict on the window's pixels (the watcher must run with --check).
+# Starts one program in a fresh folder; sets map_us, paint_us, cpu_used_us,
+# hwm_kb and blank (1 if the window was first drawn whole unpainted). With
+# "check" as second argument it also waits for the watcher's verdict on the
+# window's pixels (the watcher must run with --check).
 run_once() {
     local program=$1 checking=${2:-} folder kind window="" id usec verdict="" t0 t_map="" t_paint="" pid
     folder=$(mktemp -d "$work/run.XXXXXX")
@@ -170,9 +174,11 @@ run_once() {
     pid=$!
     # The program's window is the first one mapped; a window whose drawing
     # never covers it ends the wait after 30 seconds without an event.
+    blank=0
     while read -r -t 30 -u 4 kind id usec _; do
         case $kind in
         map) [ -z "$window" ] && { window=$id; t_map=$usec; } ;;
+        blank) [ "$id" = "$window" ] && blank=1 ;;
         paint) [ "$id" = "$window" ] && { t_paint=$usec; break; } ;;
         esac
     done
@@ -193,7 +199,7 @@ run_once() {
             [ "$kind" = check ] && [ "$id" = "$window" ] && break
         done
         if [ "$verdict" != same ]; then
-            echo "startup.sh: the first complete paint of $program is not what its window shows later ($verdict)" >&2
+            echo "startup.sh: the first complete paint of $program is not what its window shows later (${verdict:-no verdict})" >&2
             kill "$pid" 2>/dev/null || true
             exit 1
         fi
@@ -221,9 +227,12 @@ echo "(first complete paint checked: it shows what the window shows half a secon
 printf '%4s  %8s %8s %6s  %8s %8s %6s  %8s %8s %6s  %9s %9s %6s\n' pair \
     "map ms" tintbox ratio "paint ms" tintbox ratio "cpu ms" tintbox ratio "floor KiB" tintbox ratio
 : >"$work/results"
+blanks=0
 for n in $(seq 1 "$runs"); do
     run_once "$floor"; floor_map=$map_us; floor_paint=$paint_us; floor_cpu=$cpu_used_us; floor_kb=$hwm_kb
+    blanks=$((blanks + blank))
     run_once "$tintbox"; tintbox_map=$map_us; tintbox_paint=$paint_us; tintbox_cpu=$cpu_used_us; tintbox_kb=$hwm_kb
+    blanks=$((blanks + blank))
     echo "$floor_map $tintbox_map $floor_paint $tintbox_paint $floor_cpu $tintbox_cpu $floor_kb $tintbox_kb" >>"$work/results"
     echo "$n $floor_map $tintbox_map $floor_paint $tintbox_paint $floor_cpu $tintbox_cpu $floor_kb $tintbox_kb" | awk '{
         printf "%4d  %8.1f %8.1f %6.3f  %8.1f %8.1f %6.3f  %8.1f %8.1f %6.3f  %9d %9d %6.3f\n", $1,
@@ -245,6 +254,7 @@ cpu_ratio=$(ratio_median 5 6)
 memory_ratio=$(ratio_median 7 8)
 
 echo
+echo "windows first drawn whole unpainted (not counted as the first complete paint): $blanks of $((2 * runs)) starts"
 printf 'median time to a mapped window:          floor %.1f ms, tintbox %.1f ms\n' "$floor_map_ms" "$tintbox_map_ms"
 printf 'median time to the first complete paint: floor %.1f ms, tintbox %.1f ms\n' "$floor_paint_ms" "$tintbox_paint_ms"
 printf 'median processor time by then:           floor %.1f ms, tintbox %.1f ms\n' "$floor_cpu_ms" "$tintbox_cpu_ms"

@@ -6,12 +6,18 @@
 //
 // It prints "ready" once it listens, then a line per event:
 //   map WINDOW MICROSECONDS
+//   blank WINDOW MICROSECONDS
 //   paint WINDOW MICROSECONDS
-// With --check, after a window's first complete paint it reads the window's
-// pixels at once and again MS milliseconds later, and prints
+// "blank" is a complete paint that left the window's top row all black: on a
+// busy machine Qt at times puts its backing store into a new window before it
+// has painted anything into it, a few milliseconds before its first real
+// paint. Such a paint is not the first complete paint; the watcher counts the
+// window's pixels anew and goes on.
+// With --check, it reads all the window's pixels at its first complete paint
+// and again MS milliseconds later, and prints
 //   check WINDOW same            or   check WINDOW differs BYTES
 // so that a run can confirm that the first complete paint already showed what
-// the window goes on showing. Checking blocks the watcher for MS milliseconds;
+// the window goes on showing. Reading all the pixels costs the X server time;
 // timed runs go without it.
 //
 // The drawing is seen through the X DAMAGE extension: a damage object made
@@ -20,6 +26,8 @@
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
+#include <poll.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,7 +35,6 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -84,6 +91,10 @@ struct Watched
     int height = 0;
     bool mapped = false;
     bool painted = false;
+    // With --check: the pixels at the first complete paint, and its time.
+    std::vector<uint8_t> pixels;
+    long long paintTime = 0;
+    bool checked = false;
 };
 
 std::vector<uint8_t> windowPixels(xcb_connection_t *connection, xcb_window_t window, int width,
@@ -91,6 +102,7 @@ std::vector<uint8_t> windowPixels(xcb_connection_t *connection, xcb_window_t win
 {
     const auto cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
                                       uint16_t(width), uint16_t(height), ~0u);
+    xcb_flush(connection);
     std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
         xcb_get_image_reply(connection, cookie, nullptr), &std::free);
     if (!reply)
@@ -99,18 +111,29 @@ std::vector<uint8_t> windowPixels(xcb_connection_t *connection, xcb_window_t win
     return std::vector<uint8_t>(data, data + xcb_get_image_data_length(reply.get()));
 }
 
-void check(xcb_connection_t *connection, xcb_window_t window, const Watched &watched, int ms)
+// Whether the window's top row is all black: the unpainted backing store.
+// A painted window's top row is its background or its menu bar.
+bool blank(xcb_connection_t *connection, xcb_window_t window, int width)
 {
-    const std::vector<uint8_t> first = windowPixels(connection, window, watched.width, watched.height);
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    const std::vector<uint8_t> row = windowPixels(connection, window, width, 1);
+    for (uint8_t byte : row) {
+        if (byte != 0)
+            return false;
+    }
+    return true;
+}
+
+void check(xcb_connection_t *connection, xcb_window_t window, Watched &watched)
+{
+    watched.checked = true;
     const std::vector<uint8_t> later = windowPixels(connection, window, watched.width, watched.height);
-    if (first.empty() || first.size() != later.size()) {
+    if (watched.pixels.empty() || watched.pixels.size() != later.size()) {
         std::printf("check %u unreadable\n", window);
         return;
     }
     size_t differing = 0;
-    for (size_t i = 0; i < first.size(); ++i)
-        differing += first[i] != later[i];
+    for (size_t i = 0; i < later.size(); ++i)
+        differing += watched.pixels[i] != later[i];
     if (differing == 0)
         std::printf("check %u same\n", window);
     else
@@ -154,8 +177,7 @@ int main(int argc, char *argv[])
     std::fflush(stdout);
 
     std::map<xcb_window_t, Watched> windows;
-    while (xcb_generic_event_t *event = xcb_wait_for_event(connection)) {
-        const long long now = microsecondsNow();
+    const auto handle = [&](xcb_generic_event_t *event, long long now) {
         const uint8_t type = event->response_type & 0x7f;
         if (type == XCB_CREATE_NOTIFY) {
             const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
@@ -172,7 +194,7 @@ int main(int argc, char *argv[])
         } else if (type == XCB_CONFIGURE_NOTIFY) {
             const auto *configured = reinterpret_cast<xcb_configure_notify_event_t *>(event);
             auto it = windows.find(configured->window);
-            if (it != windows.end() && !it->second.painted
+            if (it != windows.end()
                 && (configured->width != it->second.width || configured->height != it->second.height)) {
                 // A new size must be covered anew.
                 it->second.width = configured->width;
@@ -189,23 +211,53 @@ int main(int argc, char *argv[])
         } else if (type == damageNotify) {
             const auto *damaged = reinterpret_cast<xcb_damage_notify_event_t *>(event);
             auto it = windows.find(damaged->drawable);
-            if (it != windows.end() && !it->second.painted) {
+            if (it != windows.end() && it->second.mapped && !it->second.painted) {
                 Watched &watched = it->second;
                 watched.coverage.add(damaged->area.x, damaged->area.y, damaged->area.width,
                                      damaged->area.height);
-                if (watched.mapped && watched.coverage.complete()) {
-                    watched.painted = true;
-                    std::printf("paint %u %lld\n", damaged->drawable, now);
+                if (watched.coverage.complete() && !watched.painted) {
+                    watched.coverage.resize(watched.width, watched.height);
+                    if (blank(connection, damaged->drawable, watched.width)) {
+                        std::printf("blank %u %lld\n", damaged->drawable, now);
+                    } else {
+                        std::printf("paint %u %lld\n", damaged->drawable, now);
+                        watched.painted = true;
+                        watched.paintTime = now;
+                        if (checkMs > 0)
+                            watched.pixels = windowPixels(connection, damaged->drawable,
+                                                          watched.width, watched.height);
+                    }
                     std::fflush(stdout);
-                    if (checkMs > 0)
-                        check(connection, damaged->drawable, watched, checkMs);
                 }
             }
         } else if (type == XCB_DESTROY_NOTIFY) {
             windows.erase(reinterpret_cast<xcb_destroy_notify_event_t *>(event)->window);
         }
-        std::free(event);
+    };
+
+    pollfd server{xcb_get_file_descriptor(connection), POLLIN, 0};
+    for (;;) {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+            handle(event, microsecondsNow());
+            std::free(event);
+        }
+        if (xcb_connection_has_error(connection))
+            break;
+        // With --check, a window is checked checkMs after its first complete
+        // paint; until then the watcher goes on reading events.
+        long long wait = -1;
+        const long long now = microsecondsNow();
+        for (auto &[window, watched] : windows) {
+            if (checkMs <= 0 || !watched.painted || watched.checked)
+                continue;
+            const long long due = watched.paintTime + checkMs * 1000LL - now;
+            if (due <= 0)
+                check(connection, window, watched);
+            else if (wait < 0 || due < wait)
+                wait = due;
+        }
         std::fflush(stdout);
+        poll(&server, 1, wait < 0 ? -1 : int(wait / 1000) + 1);
     }
     std::fprintf(stderr, "paintwatch: the X display closed\n");
     return 1;
