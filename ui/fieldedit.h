@@ -1,11 +1,27 @@
 #pragma once
 
+#include <QImage>
 #include <QLineEdit>
+
+class QStyle;
+class QStyleOption;
 
 // A line edit that reports when it got the keyboard focus, after the event that
 // gave it. A mouse press that focuses a line edit places the cursor after the
 // focus-in handling ran, which would undo a selection made there; for such a
 // press the report comes once the press has been handled.
+//
+// It also repaints its text without the window repainting around it. A line
+// edit leaves its rounded corners to whatever lies behind it, so each repaint
+// of its text would repaint the frame around it and the neighbouring fields
+// it overlaps by a pixel, and the style would draw the rounded frame again.
+// Instead, the first time the field is painted whole into the window, over the
+// window's own painting, it keeps what that paint showed once the style had
+// drawn its frame and background (its face); from then on it paints opaquely,
+// the kept face first and its text over it. Whatever could change the face
+// (focus, palette, style, enabled state, geometry) makes it paint once more
+// the ordinary way and keep the face anew, and so do the fields above it that
+// show its corners through theirs.
 class FieldEdit : public QLineEdit
 {
     Q_OBJECT
@@ -21,13 +37,46 @@ public:
     // already hold their text.
     void writeText(const QString &text);
 
+    // Whether the field keeps its face when it can (the default). Without,
+    // it paints like any line edit, the window repainting what lies beneath.
+    bool keepsFace() const { return m_keepsFace; }
+    void setKeepsFace(bool keeps);
+    // Whether the field paints opaquely from its kept face just now.
+    bool paintsKeptFace() const { return !m_face.isNull(); }
+
+    // Paints the frame and background for the style: the kept face when it
+    // suits the option, otherwise what the given style paints, kept when this
+    // paint shows the window beneath the whole field.
+    void drawPanel(const QStyleOption &option, QPainter &painter, const QStyle &style);
+
 signals:
     void gotFocus();
 
 protected:
+    bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    struct FaceKey
+    {
+        int state = 0;
+        qint64 palette = 0;
+        QRect rect;
+        QSize pixels;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        bool operator==(const FaceKey &) const = default;
+    };
+    FaceKey faceKey(const QStyleOption &option, const QPainter &painter) const;
+    QImage backingStorePixels(const QPainter &painter) const;
+    void forgetFace();
+
     bool m_focusedByPress = false;
+    bool m_keepsFace = true;
+    // Set while a paint may keep the face: the window has just painted all
+    // that lies beneath the field.
+    bool m_mayKeepFace = false;
+    QImage m_face;
+    FaceKey m_faceKey;
 };

@@ -1,5 +1,6 @@
 #include "frmmain.h"
 
+#include "channelscrollbar.h"
 #include "colorbox.h"
 #include "colorcodes.h"
 #include "fieldedit.h"
@@ -102,7 +103,7 @@ void frmMain::createControls()
     const int sliderTop[3] = {1680, 2160, 2640};
     const int sliderWidth[3] = {2760, 2760, 2745};
     for (int c = 0; c < 3; ++c) {
-        auto *bar = new QScrollBar(Qt::Horizontal, m_client);
+        auto *bar = new ChannelScrollBar(m_client);
         bar->setObjectName(QStringLiteral("HScroll1_%1").arg(c));
         bar->setGeometry(rect(2640, sliderTop[c], sliderWidth[c], 495));
         bar->setRange(0, 255);
