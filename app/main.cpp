@@ -5,6 +5,10 @@
 #include <QScreen>
 
 #include <csignal>
+#include <malloc.h>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 int main(int argc, char *argv[])
 {
@@ -15,7 +19,14 @@ int main(int argc, char *argv[])
     // The menu bar belongs to the window, whose size is fixed. Asking the
     // desktop for a global menu would also cost a blocking D-Bus round trip.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // Reading the system's font configuration is the longest step of start-up
+    // and needs nothing of Qt: it runs on another processor while the
+    // application connects to the display, and Qt finds it done.
+    // One heap for both threads: a second one would only add its own pages.
+    mallopt(M_ARENA_MAX, 1);
+    std::thread fontConfiguration([] { FcInit(); });
     QApplication app(argc, argv);
+    fontConfiguration.join();
     QApplication::setApplicationName(QStringLiteral("Tintbox"));
     QApplication::setApplicationVersion(QStringLiteral(TINTBOX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("tintbox"));
