@@ -181,6 +181,13 @@ wait_exit() {
     exit_status=0
     wait "$pid" || exit_status=$?
     [ "$pid" = "$app_pid" ] && app_pid=""
+    # Once reaped, its number may go to another process, which the clean-up
+    # must not kill.
+    local others=() p
+    for p in "${app_pids[@]}"; do
+        [ "$p" = "$pid" ] || others+=("$p")
+    done
+    app_pids=("${others[@]}")
     true
 }
 
