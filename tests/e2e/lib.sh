@@ -138,19 +138,25 @@ wait_window() {
     echo "$id"
 }
 
-# The id of the program's visible message box.
-wait_message_box() {
-    local id _
+# The id of the program's first visible window of the given window type
+# (DIALOG, TOOLTIP, ...); what names the window in a failure.
+wait_window_type() {
+    local type=$1 what=$2 id _
     for _ in $(seq 200); do
         for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
             case $(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) in
-            *_NET_WM_WINDOW_TYPE_DIALOG*) echo "$id"; return 0 ;;
+            *_NET_WM_WINDOW_TYPE_"$type"*) echo "$id"; return 0 ;;
             esac
         done
-        kill -0 "$app_pid" 2>/dev/null || fail "the program ended instead of showing a message"
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended instead of showing $what"
         sleep 0.05
     done
-    fail "no message box"
+    fail "no $what"
+}
+
+# The id of the program's visible message box.
+wait_message_box() {
+    wait_window_type DIALOG "a message box"
 }
 
 # Gives a window the keyboard focus; without a window manager nothing else does.
@@ -344,17 +350,7 @@ pixel() {
 
 # The id of the loupe of a pick from the screen, once it is shown.
 wait_loupe() {
-    local id _
-    for _ in $(seq 200); do
-        for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
-            case $(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) in
-            *_NET_WM_WINDOW_TYPE_TOOLTIP*) echo "$id"; return 0 ;;
-            esac
-        done
-        kill -0 "$app_pid" 2>/dev/null || fail "the program ended instead of showing the loupe"
-        sleep 0.05
-    done
-    fail "no loupe"
+    wait_window_type TOOLTIP "the loupe"
 }
 
 # Waits until no loupe is shown.
