@@ -159,6 +159,19 @@ wait_message_box() {
     wait_window_type DIALOG "a message box"
 }
 
+# Closes a message box with its OK button (Enter) and waits until it is gone;
+# the program must still be running.
+close_message_box() {
+    local _
+    focus_window "$1"
+    xdotool key Return
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -qx "$1" || break
+        sleep 0.05
+    done
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended after its message"
+}
+
 # Gives a window the keyboard focus; without a window manager nothing else does.
 focus_window() {
     xdotool windowfocus --sync "$1"

@@ -74,13 +74,7 @@ stop_portal
 focus_window "$window"
 xdotool key ctrl+e
 box=$(wait_message_box)
-focus_window "$box"
-xdotool key Return
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -qx "$box" || break
-    sleep 0.05
-done
-kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+close_message_box "$box"
 focus_window "$window"
 xdotool key ctrl+t
 expect_clipboard "#336699" "the colour after no portal"
