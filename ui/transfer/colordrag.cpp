@@ -1,7 +1,7 @@
 #include "colordrag.h"
 
 #include "colorcodes.h"
-#include "droppedcolortext.h"
+#include "colortext.h"
 #include "swatchfill.h"
 
 #include <QColor>
@@ -50,7 +50,7 @@ std::optional<std::array<int, 3>> droppedChannels(const QMimeData *data)
         }
     }
     if (data->hasText())
-        return DroppedColorText::Channels(data->text());
+        return ColorText::Dropped(data->text());
     return std::nullopt;
 }
 

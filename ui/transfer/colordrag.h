@@ -21,7 +21,7 @@ QPixmap pixmap(quint32 colorValue, qreal devicePixelRatio);
 
 // The red, green and blue channel values of a colour dropped as Qt's colour
 // data (its alpha left out) or as a text naming one colour
-// (DroppedColorText); nothing for anything else.
+// (ColorText::Dropped); nothing for anything else.
 std::optional<std::array<int, 3>> droppedChannels(const QMimeData *data);
 
 } // namespace ColorDrag

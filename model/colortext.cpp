@@ -1,4 +1,4 @@
-#include "droppedcolortext.h"
+#include "colortext.h"
 
 #include "fieldnumbers.h"
 
@@ -61,11 +61,29 @@ std::optional<Channels> channelsOfRgb(QStringView text)
     return channels;
 }
 
+// R,G,B: three values, a comma between them.
+std::optional<Channels> channelsOfDecimalCode(QStringView text)
+{
+    Channels channels{};
+    qsizetype from = 0;
+    for (int c = 0; c < 3; ++c) {
+        const qsizetype to = c < 2 ? text.indexOf(u',', from) : text.size();
+        if (to < 0)
+            return std::nullopt;
+        const auto value = channelOfDecimal(text.sliced(from, to - from));
+        if (!value)
+            return std::nullopt;
+        channels[c] = *value;
+        from = to + 1;
+    }
+    return channels;
+}
+
 } // namespace
 
-namespace DroppedColorText {
+namespace ColorText {
 
-std::optional<std::array<int, 3>> Channels(QStringView text)
+std::optional<std::array<int, 3>> Dropped(QStringView text)
 {
     const QStringView trimmed = text.trimmed();
     if (trimmed.startsWith(u'#'))
@@ -75,4 +93,13 @@ std::optional<std::array<int, 3>> Channels(QStringView text)
     return channelsOfHex(trimmed);
 }
 
-} // namespace DroppedColorText
+std::optional<std::array<int, 3>> Copied(QStringView text)
+{
+    if (text.startsWith(u'#'))
+        return channelsOfHex(text.sliced(1));
+    if (text.contains(u','))
+        return channelsOfDecimalCode(text);
+    return channelsOfHex(text);
+}
+
+} // namespace ColorText

@@ -1,17 +1,18 @@
-// The texts that name a colour when dropped: the accepted forms, the refused
-// ones, and the program's own codes read back.
+// The texts that name a colour, dropped or copied: the accepted forms, the
+// refused ones, and the program's own codes read back.
 
 #include "colorcodes.h"
 #include "csscolor.h"
-#include "droppedcolortext.h"
+#include "colortext.h"
 
 #include <QTest>
 
 using Channels = std::array<int, 3>;
 
 Q_DECLARE_METATYPE(Channels)
+Q_DECLARE_METATYPE(std::optional<Channels>)
 
-class tst_DroppedColorText : public QObject
+class tst_ColorText : public QObject
 {
     Q_OBJECT
 
@@ -21,9 +22,11 @@ private slots:
     void refused_data();
     void refused();
     void ownCodesReadBack();
+    void copied_data();
+    void copied();
 };
 
-void tst_DroppedColorText::accepted_data()
+void tst_ColorText::accepted_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<Channels>("channels");
@@ -44,16 +47,16 @@ void tst_DroppedColorText::accepted_data()
     QTest::newRow("CR LF and tab around") << "\t rgb(1, 2, 3)\r\n" << Channels{1, 2, 3};
 }
 
-void tst_DroppedColorText::accepted()
+void tst_ColorText::accepted()
 {
     QFETCH(QString, text);
     QFETCH(Channels, channels);
-    const auto read = DroppedColorText::Channels(text);
+    const auto read = ColorText::Dropped(text);
     QVERIFY(read);
     QCOMPARE(*read, channels);
 }
 
-void tst_DroppedColorText::refused_data()
+void tst_ColorText::refused_data()
 {
     QTest::addColumn<QString>("text");
 
@@ -96,13 +99,13 @@ void tst_DroppedColorText::refused_data()
     QTest::newRow("colour name") << "tomato";
 }
 
-void tst_DroppedColorText::refused()
+void tst_ColorText::refused()
 {
     QFETCH(QString, text);
-    QCOMPARE(DroppedColorText::Channels(text), std::nullopt);
+    QCOMPARE(ColorText::Dropped(text), std::nullopt);
 }
 
-void tst_DroppedColorText::ownCodesReadBack()
+void tst_ColorText::ownCodesReadBack()
 {
     // Every colour the copy commands write as #RRGGBB, RRGGBB or rgb() names
     // itself again: each channel through all its values, the others apart.
@@ -116,7 +119,7 @@ void tst_DroppedColorText::ownCodesReadBack()
                                       ColorCodes::HexadecimalNotSharpCode(r, g, b),
                                       CssColor::RgbFunction(r, g, b)};
             for (const QString &text : texts) {
-                const auto read = DroppedColorText::Channels(text);
+                const auto read = ColorText::Dropped(text);
                 QVERIFY2(read, qPrintable(text));
                 QCOMPARE(*read, expected);
             }
@@ -124,5 +127,32 @@ void tst_DroppedColorText::ownCodesReadBack()
     }
 }
 
-QTEST_APPLESS_MAIN(tst_DroppedColorText)
-#include "tst_droppedcolortext.moc"
+void tst_ColorText::copied_data()
+{
+    // A null channel list: the text is no colour, and goes without colour data.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<Channels>>("channels");
+
+    QTest::newRow("RRGGBB") << "05A0FF" << std::optional(Channels{5, 160, 255});
+    QTest::newRow("#RRGGBB") << "#05a0ff" << std::optional(Channels{5, 160, 255});
+    QTest::newRow("R,G,B") << "5,160,255" << std::optional(Channels{5, 160, 255});
+    QTest::newRow("slot caption, padded") << "005,160,255" << std::optional(Channels{5, 160, 255});
+    QTest::newRow("empty slot's caption") << "     0,0,0" << std::optional<Channels>();
+    QTest::newRow("half-typed pair") << "#ff0000f" << std::optional<Channels>();
+    QTest::newRow("field left at 12a") << "12a,0,0" << std::optional<Channels>();
+    QTest::newRow("four values") << "1,2,3,4" << std::optional<Channels>();
+    QTest::newRow("empty value") << "1,,3" << std::optional<Channels>();
+    QTest::newRow("over 255") << "256,0,0" << std::optional<Channels>();
+    QTest::newRow("blanks around") << " #05A0FF" << std::optional<Channels>();
+    QTest::newRow("rgb()") << "rgb(5 160 255)" << std::optional<Channels>();
+}
+
+void tst_ColorText::copied()
+{
+    QFETCH(QString, text);
+    QFETCH(std::optional<Channels>, channels);
+    QCOMPARE(ColorText::Copied(text), channels);
+}
+
+QTEST_APPLESS_MAIN(tst_ColorText)
+#include "tst_colortext.moc"
