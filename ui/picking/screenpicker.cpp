@@ -69,7 +69,7 @@ bool ScreenPicker::start(QString *why)
     }
 
     m_running = true;
-    m_pressed = Qt::NoButton;
+    m_input.reset();
     m_pressedPixel.reset();
     // Every event of the application passes here while the pick runs: the
     // window's shortcuts must not fire from keys meant for the pick.
@@ -137,54 +137,42 @@ bool ScreenPicker::eventFilter(QObject *watched, QEvent *event)
 
 bool ScreenPicker::handleInput(QEvent *event)
 {
+    QPoint step;
+    PickInput::Meaning meaning = PickInput::Meaning::Nothing;
     switch (event->type()) {
     case QEvent::MouseMove:
         followPointer(static_cast<QMouseEvent *>(event)->globalPosition());
         break;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        const auto button = static_cast<QMouseEvent *>(event)->button();
-        if (m_pressed == Qt::NoButton && (button == Qt::LeftButton || button == Qt::RightButton)) {
-            m_pressed = button;
-            if (button == Qt::LeftButton)
-                m_pressedPixel = pixelUnderPointer();
-        }
+    case QEvent::MouseButtonDblClick:
+        meaning = m_input.press(static_cast<QMouseEvent *>(event)->button());
         break;
-    }
     case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent *>(event)->button() == m_pressed) {
-            if (m_pressed == Qt::LeftButton)
-                take(m_pressedPixel);
-            else
-                cancel();
-        }
+        meaning = m_input.release(static_cast<QMouseEvent *>(event)->button());
         break;
     case QEvent::KeyPress:
-        switch (static_cast<QKeyEvent *>(event)->key()) {
-        case Qt::Key_Escape:
-            cancel();
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            take(pixelUnderPointer());
-            break;
-        case Qt::Key_Left:
-            m_screen->movePointer(-1, 0);
-            break;
-        case Qt::Key_Right:
-            m_screen->movePointer(1, 0);
-            break;
-        case Qt::Key_Up:
-            m_screen->movePointer(0, -1);
-            break;
-        case Qt::Key_Down:
-            m_screen->movePointer(0, 1);
-            break;
-        default:
-            break;
-        }
+        meaning = PickInput::key(static_cast<QKeyEvent *>(event)->key(), &step);
         break;
     default:
+        break;
+    }
+    switch (meaning) {
+    case PickInput::Meaning::Nothing:
+        break;
+    case PickInput::Meaning::LeftPressed:
+        m_pressedPixel = pixelUnderPointer();
+        break;
+    case PickInput::Meaning::TakePressed:
+        take(m_pressedPixel);
+        break;
+    case PickInput::Meaning::TakeCurrent:
+        take(pixelUnderPointer());
+        break;
+    case PickInput::Meaning::GiveUp:
+        cancel();
+        break;
+    case PickInput::Meaning::Step:
+        m_screen->movePointer(step.x(), step.y());
         break;
     }
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pickinput.h"
+
 #include <QColor>
 #include <QObject>
 #include <QPointF>
@@ -12,10 +14,9 @@ class Loupe;
 class XcbScreen;
 
 // Picks a pixel anywhere on an X server's screen. The pointer becomes a cross
-// over every monitor and a loupe follows it. A left click takes the pixel under
-// the pointer, a right click or Escape gives up; the arrow keys move the
-// pointer by one device pixel and Enter takes the pixel under it. While it runs
-// it holds the pointer and the keyboard, so no key reaches the window below.
+// over every monitor and a loupe follows it; the mouse and the keys work as
+// PickInput says, and the arrow keys move the pointer itself. While it runs it
+// holds the pointer and the keyboard, so no key reaches the window below.
 class ScreenPicker : public QObject
 {
     Q_OBJECT
@@ -54,10 +55,8 @@ private:
     std::unique_ptr<XcbScreen> m_screen;
     std::unique_ptr<Loupe> m_loupe;
     bool m_running = false;
-    // The button pressed during the pick and, for the left one, the pixel it
-    // took. The pick ends on its release, so that no other window gets a
-    // release without its press.
-    Qt::MouseButton m_pressed = Qt::NoButton;
+    PickInput m_input;
+    // The pixel under the pointer when the left button went down.
     std::optional<QRgb> m_pressedPixel;
     QTimer m_refresh;
 };

@@ -80,52 +80,49 @@ void ScreenshotPicker::mouseMoveEvent(QMouseEvent *event)
 
 void ScreenshotPicker::mousePressEvent(QMouseEvent *event)
 {
-    const auto button = event->button();
-    if (m_pressed != Qt::NoButton || (button != Qt::LeftButton && button != Qt::RightButton))
-        return;
-    m_pressed = button;
-    if (button == Qt::LeftButton) {
+    if (m_input.press(event->button()) == PickInput::Meaning::LeftPressed) {
         showPixel(pixelAt(event->position()), event->position());
-        m_pressedPixel = m_screenshot.valid(m_pixel) ? std::optional<QRgb>(m_screenshot.pixel(m_pixel))
-                                                     : std::nullopt;
+        m_pressedPixel = pixelShown();
     }
 }
 
 void ScreenshotPicker::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != m_pressed)
-        return;
-    finish(m_pressed == Qt::LeftButton ? m_pressedPixel : std::nullopt);
+    switch (m_input.release(event->button())) {
+    case PickInput::Meaning::TakePressed:
+        finish(m_pressedPixel);
+        break;
+    case PickInput::Meaning::GiveUp:
+        finish(std::nullopt);
+        break;
+    default:
+        break;
+    }
 }
 
 void ScreenshotPicker::keyPressEvent(QKeyEvent *event)
 {
     QPoint step;
-    switch (event->key()) {
-    case Qt::Key_Escape:
+    switch (PickInput::key(event->key(), &step)) {
+    case PickInput::Meaning::GiveUp:
         finish(std::nullopt);
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        finish(m_screenshot.valid(m_pixel) ? std::optional<QRgb>(m_screenshot.pixel(m_pixel)) : std::nullopt);
-        return;
-    case Qt::Key_Left:
-        step = QPoint(-1, 0);
         break;
-    case Qt::Key_Right:
-        step = QPoint(1, 0);
+    case PickInput::Meaning::TakeCurrent:
+        finish(pixelShown());
         break;
-    case Qt::Key_Up:
-        step = QPoint(0, -1);
-        break;
-    case Qt::Key_Down:
-        step = QPoint(0, 1);
+    case PickInput::Meaning::Step:
+        showPixel(m_pixel + step, m_pointer + QPointF(step) / devicePixelRatioF());
         break;
     default:
-        return;
+        break;
     }
-    const qreal ratio = devicePixelRatioF();
-    showPixel(m_pixel + step, m_pointer + QPointF(step) / ratio);
+}
+
+std::optional<QRgb> ScreenshotPicker::pixelShown() const
+{
+    if (!m_screenshot.valid(m_pixel))
+        return std::nullopt;
+    return m_screenshot.pixel(m_pixel);
 }
 
 void ScreenshotPicker::closeEvent(QCloseEvent *event)

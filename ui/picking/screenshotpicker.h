@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pickinput.h"
+
 #include <QColor>
 #include <QImage>
 #include <QWidget>
@@ -10,8 +12,8 @@ class Loupe;
 class QScreen;
 
 // Picks a pixel of a screenshot, shown full screen one picture pixel to one
-// device pixel, with the same loupe and the same keys and buttons as a pick
-// from the live screen. The arrow keys move the loupe's centre by one pixel;
+// device pixel, with the same loupe and the same keys and buttons (PickInput)
+// as a pick from the live screen. The arrow keys move the loupe's centre by one pixel;
 // the pointer stays where it is, since not every desktop lets a program move it.
 class ScreenshotPicker : public QWidget
 {
@@ -42,13 +44,15 @@ protected:
 private:
     QPoint pixelAt(QPointF position) const;
     void showPixel(QPoint pixel, QPointF pointer);
+    // The picture pixel in the loupe's centre; none outside the picture.
+    std::optional<QRgb> pixelShown() const;
     void finish(std::optional<QRgb> pixel);
 
     QImage m_screenshot;
     Loupe *m_loupe;
     QPoint m_pixel;
     QPointF m_pointer;
-    Qt::MouseButton m_pressed = Qt::NoButton;
+    PickInput m_input;
     std::optional<QRgb> m_pressedPixel;
     bool m_finished = false;
 };
