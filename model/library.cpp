@@ -121,32 +121,6 @@ void Library::adopt(const FileSlots &file)
     }
 }
 
-std::optional<LibraryError> Library::ReloadLibrary()
-{
-    QByteArray data;
-    if (auto error = readFile(data))
-        return error;
-
-    // Read everything first: a file changed from outside must not leave the
-    // slots half replaced.
-    LibraryReader reader(data);
-    std::array<QByteArray, SlotCount> hex, decimal;
-    std::array<LibrarySlot, SlotCount> readSlots;
-    const int count = qMin<int>(m_count, SlotCount);
-    for (int k = 0; k < count; ++k) {
-        if (auto error = readEntry(reader, hex[k], decimal[k]))
-            return error;
-        if (auto error = slotOfEntry(hex[k], decimal[k], reader.line(), readSlots[k]))
-            return error;
-    }
-    for (int k = 0; k < count; ++k) {
-        m_loadedHex[k] = hex[k];
-        m_loadedDecimal[k] = decimal[k];
-        m_slots[k] = readSlots[k];
-    }
-    return std::nullopt;
-}
-
 QByteArray Library::fileContent() const
 {
     QByteArray content;
@@ -189,12 +163,6 @@ std::optional<LibraryError> Library::writeFile(const QByteArray &content) const
     return std::nullopt;
 }
 
-void Library::fillNextSlot(const LibrarySlot &slot)
-{
-    Q_ASSERT(m_count < SlotCount);
-    m_slots[m_count] = slot;
-}
-
 void Library::deleteSlot(int s)
 {
     --m_count;
@@ -226,7 +194,7 @@ bool Library::followFile()
     return m_count != countBefore || m_slots != slotsBefore;
 }
 
-void Library::catchUpWithFile()
+void Library::ReloadLibrary()
 {
     QByteArray data;
     // A file that cannot be read holds nothing a save could erase; the slots
@@ -261,8 +229,7 @@ bool Library::apply(const LibraryCommand &command)
     case LibraryCommand::Kind::Add:
         if (isFull())
             return false;
-        fillNextSlot(command.slot);
-        countFilledSlot();
+        m_slots[m_count++] = command.slot;
         return true;
     case LibraryCommand::Kind::Delete: {
         // The chosen colour where it was chosen, else its nearest copy: the
@@ -298,7 +265,7 @@ LibrarySaveResult Library::save(const LibraryCommand &command)
     // that cause itself.
     const bool heldElsewhere = !locked && lock.error() == QLockFile::LockFailedError;
     if (!heldElsewhere)
-        catchUpWithFile();
+        ReloadLibrary();
 
     if (command.kind == LibraryCommand::Kind::Add && isFull())
         return {.full = true};

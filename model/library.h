@@ -64,12 +64,6 @@ public:
     // LoadLibrary on bytes already read: the whole of the parsing, without the
     // file, so that it can be driven with any input quickly.
     std::optional<LibraryError> loadContent(QByteArrayView content);
-    // Sets slots 0 to LibraryCount() - 1 from the file again. On a failure no
-    // slot changes.
-    std::optional<LibraryError> ReloadLibrary();
-    // Writes all 20 slots. The new content replaces the file in one step, so the
-    // file holds either the old library or the new one, never a part.
-    std::optional<LibraryError> SaveLibrary() const;
 
     // The panel's commands, each applied to the file's slots as they are at
     // that moment and saved at once under the lock. The slots afterwards are
@@ -91,26 +85,29 @@ public:
 
     QString lockFileName() const { return m_fileName + QStringLiteral(".lock"); }
 
-    // The panel's commands on the slots alone; none of them saves.
-    // Fills slot LibraryCount() (the library must not be full).
-    void fillNextSlot(const LibrarySlot &slot);
-    void countFilledSlot() { ++m_count; }
-    // Removes slot s; the later slots move up and slot 19 becomes empty.
-    void deleteSlot(int s);
-    void initialise();
-
     // The file content for the slots as they stand.
     QByteArray fileContent() const;
 
 private:
+    // A test's saver writes slots as they stand, without the lock, to show
+    // that a save killed midway leaves the old file or the new one.
+    friend struct LibraryTestAccess;
+
     struct FileSlots;
     static FileSlots readSlots(QByteArrayView content);
 
     std::optional<LibraryError> readFile(QByteArray &data) const;
+    // Writes all 20 slots. The new content replaces the file in one step, so
+    // the file holds either the old library or the new one, never a part.
+    std::optional<LibraryError> SaveLibrary() const;
     std::optional<LibraryError> writeFile(const QByteArray &content) const;
     void adopt(const FileSlots &file);
-    // Brings the slots up to the file before a command is applied.
-    void catchUpWithFile();
+    // Under the lock, before a command is applied: takes the file's slots when
+    // the file changed since this library last read or wrote it.
+    void ReloadLibrary();
+    // The commands on the slots alone, applied by apply().
+    void deleteSlot(int s); // the later slots move up, slot 19 becomes empty
+    void initialise();
     // False when the command found nothing to do (a full library, a deleted
     // colour that is gone).
     bool apply(const LibraryCommand &command);

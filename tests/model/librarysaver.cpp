@@ -12,6 +12,12 @@
 
 #include <cstdio>
 
+// The library's own write of its slots as they stand, without the lock.
+struct LibraryTestAccess
+{
+    static std::optional<LibraryError> save(const Library &library) { return library.SaveLibrary(); }
+};
+
 namespace {
 
 bool loadInto(Library &library, const char *contentFile)
@@ -30,7 +36,7 @@ bool loadInto(Library &library, const char *contentFile)
 
 bool save(const Library &library)
 {
-    if (const auto error = library.SaveLibrary()) {
+    if (const auto error = LibraryTestAccess::save(library)) {
         std::fprintf(stderr, "save failed: %s\n", qPrintable(error->what));
         return false;
     }

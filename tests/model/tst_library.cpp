@@ -111,8 +111,6 @@ private slots:
     void saveIntoMissingFolderFails();
     void saveKilledMidwayLeavesOldOrNewFile();
 
-    void reloadTakesOutsideChanges();
-    void reloadFailureKeepsSlots();
 
     void deleteAndInitialise();
 
@@ -313,7 +311,7 @@ void tst_Library::loadStopsAtEndMarkerAndReadsNoFurther()
     Library library(m_file);
     QVERIFY(!library.LoadLibrary());
     QCOMPARE(library.LibraryCount(), qint16(1));
-    QVERIFY(!library.SaveLibrary());
+    QVERIFY(!library.saveRewrite().error);
     QCOMPARE(readLibrary(), line("#FFA500", "255,165,000") + emptyLines(19));
 }
 
@@ -428,7 +426,7 @@ void tst_Library::loadHostileFiles()
 void tst_Library::saveEmptyLibraryIs580Bytes()
 {
     Library library(m_file); // no file yet: saving creates it
-    QVERIFY(!library.SaveLibrary());
+    QVERIFY(!library.saveRewrite().error);
     const QByteArray bytes = readLibrary();
     QCOMPARE(bytes.size(), 580);
     QCOMPARE(bytes, emptyLines(20));
@@ -443,7 +441,7 @@ void tst_Library::saveRoundTripsTheBytesRead()
     Library library(m_file);
     QVERIFY(!library.LoadLibrary());
     QCOMPARE(library.LibraryCount(), qint16(3));
-    QVERIFY(!library.SaveLibrary());
+    QVERIFY(!library.saveRewrite().error);
     QCOMPARE(readLibrary(), odd + emptyLines(17));
 }
 
@@ -452,23 +450,20 @@ void tst_Library::saveRefusesWriteProtectedFile()
     writeLibrary(emptyLines(20));
     Library library(m_file);
     QVERIFY(!library.LoadLibrary());
-    library.fillNextSlot({"#FFFFFF", "255,255,255", 0xFFFFFF});
-    library.countFilledSlot();
     QVERIFY(QFile::setPermissions(m_file, QFileDevice::ReadOwner | QFileDevice::ReadUser));
-    const auto error = library.SaveLibrary();
-    QVERIFY(error.has_value());
+    QVERIFY(library.saveAdd({"#FFFFFF", "255,255,255", 0xFFFFFF}).error.has_value());
     QCOMPARE(readLibrary(), emptyLines(20));
     // The slot is kept, so a save after the file is writable again succeeds.
     QCOMPARE(library.LibraryCount(), qint16(1));
     QVERIFY(QFile::setPermissions(m_file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    QVERIFY(!library.SaveLibrary());
+    QVERIFY(!library.saveRewrite().error);
     QCOMPARE(readLibrary(), line("#FFFFFF", "255,255,255") + emptyLines(19));
 }
 
 void tst_Library::saveIntoMissingFolderFails()
 {
     Library library(m_dir->filePath(QStringLiteral("gone/color.lib")));
-    const auto error = library.SaveLibrary();
+    const auto error = library.saveRewrite().error;
     QVERIFY(error.has_value());
     QVERIFY(!error->what.isEmpty());
 }
@@ -516,60 +511,18 @@ void tst_Library::saveKilledMidwayLeavesOldOrNewFile()
     QVERIFY(bigSeen > 0);
 }
 
-void tst_Library::reloadTakesOutsideChanges()
-{
-    writeLibrary(line("#010101", "001,001,001") + line("#020202", "002,002,002") + emptyLines(18));
-    Library library(m_file);
-    QVERIFY(!library.LoadLibrary());
-    // Changed from outside while the program runs.
-    writeLibrary(line("#0000FF", "000,000,255") + line("#020202", "002,002,002") + emptyLines(18));
-    library.fillNextSlot({"#030303", "003,003,003", 0x030303});
-    QVERIFY(!library.ReloadLibrary());
-    library.countFilledSlot();
-    QCOMPARE(library.LibraryCount(), qint16(3));
-    QCOMPARE(library.slot(0).hexCode, QByteArray("#0000FF"));
-    QCOMPARE(library.slot(0).color, quint32(0xFF0000));
-    QCOMPARE(library.LoadedDecimal(0), QByteArray("000,000,255"));
-    QCOMPARE(library.slot(2).hexCode, QByteArray("#030303"));
-}
-
-void tst_Library::reloadFailureKeepsSlots()
-{
-    const QByteArray two = line("#010101", "001,001,001") + line("#020202", "002,002,002");
-    for (const QByteArray &outside : {QByteArray(), line("#0000FF", "000,000,255"),
-                                      line("#0000FF", "000,000,255") + line("#1", "bad")}) {
-        writeLibrary(two + emptyLines(18));
-        Library library(m_file);
-        QVERIFY(!library.LoadLibrary());
-        writeLibrary(outside);
-        library.fillNextSlot({"#030303", "003,003,003", 0x030303});
-        QVERIFY(library.ReloadLibrary().has_value());
-        library.countFilledSlot();
-        QCOMPARE(library.slot(0).hexCode, QByteArray("#010101"));
-        QCOMPARE(library.slot(1).hexCode, QByteArray("#020202"));
-        QVERIFY(!library.SaveLibrary());
-        QCOMPARE(readLibrary(), two + line("#030303", "003,003,003") + emptyLines(17));
-    }
-    // A file deleted from outside: the save writes the slots again.
-    QVERIFY(QFile::remove(m_file));
-    Library library(m_file);
-    QVERIFY(library.ReloadLibrary().has_value());
-}
-
 void tst_Library::deleteAndInitialise()
 {
     Library library(m_file);
-    for (const char *c : {"A", "B", "C"}) {
-        library.fillNextSlot({QByteArray("#") + c, "001,002,003", 0x030201});
-        library.countFilledSlot();
-    }
-    library.deleteSlot(1);
+    for (const char *c : {"A", "B", "C"})
+        QVERIFY(!library.saveAdd({QByteArray("#") + c, "001,002,003", 0x030201}).error);
+    QVERIFY(!library.saveDelete(1, library.slot(1)).error);
     QCOMPARE(library.LibraryCount(), qint16(2));
     QCOMPARE(library.slot(0).hexCode, QByteArray("#A"));
     QCOMPARE(library.slot(1).hexCode, QByteArray("#C"));
     QVERIFY(library.slot(2).isEmpty());
     QCOMPARE(library.slot(19), LibrarySlot::empty());
-    library.initialise();
+    QVERIFY(!library.saveInitialise().error);
     QCOMPARE(library.LibraryCount(), qint16(0));
     for (int i = 0; i < Library::SlotCount; ++i)
         QCOMPARE(library.slot(i), LibrarySlot::empty());
