@@ -60,16 +60,10 @@ void ChannelScrollBar::sliderChange(SliderChange change)
 void ChannelScrollBar::paintEvent(QPaintEvent *event)
 {
     QScrollBar::paintEvent(event);
-    // A scroll bar that stays in view fills its whole rectangle with the
-    // groove before it draws the thumb and the arrows, but a style may turn
-    // opaque painting off for all scroll bars when it polishes them. The
-    // sliders overlap their neighbours by a pixel; painted opaquely, a slider
-    // no longer makes the window repaint what lies beneath it and the
-    // neighbour above it when it changes. Until it has been painted once, it
-    // lets the window paint beneath it: each opaque child cuts a hole in the
-    // regions the window paints through, which costs more than it saves in
-    // the window's first paint, where all is painted anyway. Transient scroll
-    // bars fade in over their background and never paint opaquely.
+    // Opaque from the second paint on, so that a change repaints neither the
+    // window beneath nor the overlapping neighbour; in the first paint an
+    // opaque child would only cut holes into what the window paints anyway.
+    // Transient scroll bars fade in over their background: never opaque.
     if (m_paintedThumb.isEmpty())
         setAttribute(Qt::WA_OpaquePaintEvent, !isTransient());
     m_paintedThumb = thumbRect();

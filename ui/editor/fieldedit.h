@@ -6,22 +6,13 @@
 class QStyle;
 class QStyleOption;
 
-// A line edit that reports when it got the keyboard focus, after the event that
-// gave it. A mouse press that focuses a line edit places the cursor after the
-// focus-in handling ran, which would undo a selection made there; for such a
-// press the report comes once the press has been handled.
+// A line edit that reports when it got the keyboard focus once the event that
+// gave it is handled, so that a selection made then survives a focusing press.
 //
-// It also repaints its text without the window repainting around it. A line
-// edit leaves its rounded corners to whatever lies behind it, so each repaint
-// of its text would repaint the frame around it and the neighbouring fields
-// it overlaps by a pixel, and the style would draw the rounded frame again.
-// Instead, the first time the field is painted whole into the window, over the
-// window's own painting, it keeps what that paint showed once the style had
-// drawn its frame and background (its face); from then on it paints opaquely,
-// the kept face first and its text over it. Whatever could change the face
-// (focus, palette, style, enabled state, geometry) makes it paint once more
-// the ordinary way and keep the face anew, and so do the fields above it that
-// show its corners through theirs.
+// It repaints its text without the window repainting around it: it keeps the
+// frame and background of its first whole paint (its face) and then paints
+// opaquely, the face and the text over it. Whatever could change the face
+// makes it paint the ordinary way once more and keep the face anew.
 class FieldEdit : public QLineEdit
 {
     Q_OBJECT

@@ -179,7 +179,7 @@ private:
     QAction *LMenuCopyHexadecimal = nullptr;
     QAction *LMenuCopyDecimal = nullptr;
     QAction *LMenuDelete = nullptr;
-    QAction *MenuCopyCss = nullptr;   // "Copy as CSS(&C)" at the end of MenuEdit
+    QAction *MenuCopyCss = nullptr;   // "Copy as CSS(&C)" after MenuEdit's copy items
     QAction *LMenuCopyCss = nullptr;  // the same at the end of LMenuCopy
     QMenu *MenuLibrary = nullptr;
     QAction *MenuAddLibrary = nullptr;

@@ -24,8 +24,8 @@ void copyCss(CssColor::Form form, const std::array<int, 3> &channels)
 
 } // namespace
 
-// Both submenus come after all other items of their menus, behind a
-// separator of their own, so that further additions can follow them.
+// Both submenus follow the specified items of their menus behind a separator
+// of their own; later additions come after them.
 void frmMain::createCssMenus()
 {
     MenuEdit->addSeparator()->setObjectName(QStringLiteral("MenuCopyCssSeparator"));

@@ -1,5 +1,5 @@
-// Picking a colour from anywhere on the screen. The item comes last in the
-// Edit menu, so the preview's pop-up offers it too. A picked colour enters as a
+// Picking a colour from anywhere on the screen. The item is in the Edit menu,
+// so the preview's pop-up offers it too. A picked colour enters as a
 // sample swatch's does: its three pairs written into the hexadecimal fields.
 
 #include "frmmain.h"
