@@ -23,6 +23,7 @@
 
 #include "fieldedit.h"
 #include "frmmain.h"
+#include "sliderpart.h"
 
 #include <QApplication>
 #include <QFile>
@@ -164,19 +165,7 @@ private:
 // Presses the mouse on the middle of a slider's thumb, as a drag begins.
 QPoint pressThumb(QScrollBar *slider)
 {
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.state |= QStyle::State_Horizontal;
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.singleStep = slider->singleStep();
-    option.pageStep = slider->pageStep();
-    option.subControls = QStyle::SC_All;
-    const QRect thumb = slider->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                        QStyle::SC_ScrollBarSlider, slider);
+    const QRect thumb = sliderPart(slider, QStyle::SC_ScrollBarSlider);
     QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, thumb.center());
     if (!slider->isSliderDown())
         qFatal("the press missed the thumb");

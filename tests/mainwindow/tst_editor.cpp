@@ -8,6 +8,7 @@
 #include "fieldedit.h"
 #include "frmmain.h"
 #include "frmversion.h"
+#include "sliderpart.h"
 
 #include <QAction>
 #include <QApplication>
@@ -417,19 +418,7 @@ void EditorTest::sliderDraggedShowsEveryMove()
 {
     // Given the green thumb held with the mouse.
     QScrollBar *bar = m_slider[1];
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = Qt::Horizontal;
-    option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.subControls = QStyle::SC_All;
-    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                     QStyle::SC_ScrollBarSlider, bar);
+    const QRect thumb = sliderPart(bar, QStyle::SC_ScrollBarSlider);
     QVERIFY(thumb.isValid());
     QPoint at = thumb.center();
     QTest::mousePress(bar, Qt::LeftButton, {}, at);

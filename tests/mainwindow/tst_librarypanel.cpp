@@ -26,7 +26,7 @@ using namespace ColorCodes;
 
 namespace {
 
-using Slot = std::pair<QByteArray, QByteArray>;  // hex code, decimal code
+using Slot = WindowUnderTest::Codes;
 
 const Slot Tomato{"#FF6347", "255,099,071"};
 const Slot White{"#FFFFFF", "255,255,255"};
@@ -35,10 +35,7 @@ const Slot Black{"#000000", "000,000,000"};
 
 QByteArray fileOf(const QList<Slot> &entries)
 {
-    QList<QByteArray> lines;
-    for (const Slot &s : entries)
-        lines << WindowUnderTest::line(s.first, s.second);
-    return WindowUnderTest::library(lines);
+    return WindowUnderTest::library(entries);
 }
 
 LibraryGrid *library(const WindowUnderTest &w)

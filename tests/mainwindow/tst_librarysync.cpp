@@ -21,7 +21,7 @@
 
 namespace {
 
-using Slot = std::pair<QByteArray, QByteArray>;  // hex code, decimal code
+using Slot = WindowUnderTest::Codes;
 
 const Slot Tomato{"#FF6347", "255,099,071"};
 const Slot White{"#FFFFFF", "255,255,255"};
@@ -30,10 +30,7 @@ const Slot Gold{"#FFD700", "255,215,000"};
 
 QByteArray fileOf(const QList<Slot> &entries)
 {
-    QList<QByteArray> lines;
-    for (const Slot &s : entries)
-        lines << WindowUnderTest::line(s.first, s.second);
-    return WindowUnderTest::library(lines);
+    return WindowUnderTest::library(entries);
 }
 
 // The slots a window holds, filled ones only.

@@ -5,6 +5,7 @@
 // ordinary way.
 
 #include "fieldedit.h"
+#include "sliderpart.h"
 #include "windowundertest.h"
 
 #include <QApplication>
@@ -31,27 +32,6 @@ QList<FieldEdit *> fields(const WindowUnderTest &w)
     return w.window().findChildren<FieldEdit *>();
 }
 
-QStyleOptionSlider sliderOption(const QScrollBar *bar)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.subControls = QStyle::SC_All;
-    return option;
-}
-
-QRect subControl(const QScrollBar *bar, QStyle::SubControl control)
-{
-    const QStyleOptionSlider option = sliderOption(bar);
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar);
-}
 
 // What the window's backing store holds, in device pixels: what the screen
 // shows of the window. (The offscreen screen's own grab covers no more device
@@ -125,7 +105,7 @@ void act(const WindowUnderTest &w, Actions actions)
         // only, which in some styles leaves the column beside it as the held
         // thumb drew it, however the slider repaints otherwise.
         QScrollBar *red = slider(w, 0);
-        const QPoint start = subControl(red, QStyle::SC_ScrollBarSlider).center();
+        const QPoint start = sliderPart(red, QStyle::SC_ScrollBarSlider).center();
         QTest::mousePress(red, Qt::LeftButton, {}, start);
         // Moves of one value, of a few, to both ends and past them.
         QList<int> offsets;
@@ -145,8 +125,8 @@ void act(const WindowUnderTest &w, Actions actions)
     }
     case Actions::ArrowsAndTrack: {
         QScrollBar *green = slider(w, 1);
-        const QPoint right = subControl(green, QStyle::SC_ScrollBarAddLine).center();
-        const QPoint left = subControl(green, QStyle::SC_ScrollBarSubLine).center();
+        const QPoint right = sliderPart(green, QStyle::SC_ScrollBarAddLine).center();
+        const QPoint left = sliderPart(green, QStyle::SC_ScrollBarSubLine).center();
         for (int i = 0; i < 3; ++i) {
             QTest::mouseClick(green, Qt::LeftButton, {}, right);
             QCoreApplication::processEvents();
@@ -154,7 +134,7 @@ void act(const WindowUnderTest &w, Actions actions)
         QTest::mouseClick(green, Qt::LeftButton, {}, left);
         QCoreApplication::processEvents();
         for (int i = 0; i < 2; ++i) {
-            const QRect page = subControl(green, QStyle::SC_ScrollBarAddPage);
+            const QRect page = sliderPart(green, QStyle::SC_ScrollBarAddPage);
             QTest::mouseClick(green, Qt::LeftButton, {}, page.center());
             QCoreApplication::processEvents();
         }
@@ -224,7 +204,7 @@ void tst_Repaint::thumbMoveRepaintsOnlyWhatChanged()
     QScrollBar *red = slider(w, 0);
     red->setValue(128);
     QCoreApplication::processEvents();
-    const QPoint thumb = subControl(red, QStyle::SC_ScrollBarSlider).center();
+    const QPoint thumb = sliderPart(red, QStyle::SC_ScrollBarSlider).center();
     QTest::mousePress(red, Qt::LeftButton, {}, thumb);
     QVERIFY(red->isSliderDown());
     QCoreApplication::processEvents();
@@ -244,7 +224,7 @@ void tst_Repaint::thumbMoveRepaintsOnlyWhatChanged()
     QVERIFY2(sliderPaint.width() < red->width() / 3,
              qPrintable(QStringLiteral("the slider painted %1 of its %2 pixels' width")
                             .arg(sliderPaint.width()).arg(red->width())));
-    const QRect moved = subControl(red, QStyle::SC_ScrollBarSlider);
+    const QRect moved = sliderPart(red, QStyle::SC_ScrollBarSlider);
     QVERIFY(sliderPaint.left() < moved.left() && sliderPaint.right() > moved.right());
     QTest::mouseRelease(red, Qt::LeftButton, {}, thumb + QPoint(1, 0));
 }
@@ -274,7 +254,7 @@ void tst_Repaint::slidersCoverEveryPixel()
     QScrollBar *bar = slider(w, 1);
     QVERIFY(bar->testAttribute(Qt::WA_OpaquePaintEvent));
     bar->setValue(value);
-    const QPoint thumb = subControl(bar, QStyle::SC_ScrollBarSlider).center();
+    const QPoint thumb = sliderPart(bar, QStyle::SC_ScrollBarSlider).center();
     if (held) {
         QTest::mousePress(bar, Qt::LeftButton, {}, thumb);
         QVERIFY(bar->isSliderDown());

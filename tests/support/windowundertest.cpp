@@ -127,3 +127,11 @@ QByteArray WindowUnderTest::library(const QList<QByteArray> &lines)
         bytes += l;
     return bytes + emptyLine().repeated(20 - lines.size());
 }
+
+QByteArray WindowUnderTest::library(const QList<Codes> &entries)
+{
+    QList<QByteArray> lines;
+    for (const auto &[hex, decimal] : entries)
+        lines << line(hex, decimal);
+    return library(lines);
+}

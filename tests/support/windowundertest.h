@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 // A main window on a library file of its own in a fresh folder. Its message
 // boxes and its end are recorded instead of shown, so a test can drive it with
@@ -76,6 +77,10 @@ public:
     static QByteArray line(const QByteArray &hex, const QByteArray &decimal);
     // The given lines followed by empty lines up to 20.
     static QByteArray library(const QList<QByteArray> &lines);
+    // A slot's hexadecimal code and decimal code as the file holds them.
+    using Codes = std::pair<QByteArray, QByteArray>;
+    // The slots' lines followed by empty lines up to 20.
+    static QByteArray library(const QList<Codes> &entries);
 
 private:
     void createWindow();
