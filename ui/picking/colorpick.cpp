@@ -8,13 +8,16 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 ColorPick::ColorPick(QWidget *window)
     : QObject(window)
     , m_window(window)
 {
+    m_waitingDelay.setSingleShot(true);
+    m_waitingDelay.setInterval(WaitingBoxDelayMs);
+    connect(&m_waitingDelay, &QTimer::timeout, this, &ColorPick::openWaitingBox);
 }
 
 ColorPick::~ColorPick()
@@ -81,9 +84,28 @@ void ColorPick::startWithPortal()
     });
     // Shown once the portal takes a moment: a quick answer or failure then
     // shows no box that flashes and goes.
-    QMessageBox *box = m_waiting;
-    QTimer::singleShot(WaitingBoxDelayMs, box, [box] { box->open(); });
+    m_waitingDelay.start();
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &ColorPick::onFocusWindowChanged);
     m_portal->start();
+}
+
+void ColorPick::openWaitingBox()
+{
+    if (m_waiting)
+        m_waiting->open();
+}
+
+void ColorPick::onFocusWindowChanged(QWindow *window)
+{
+    // The keyboard went to no window of the pick's (the main window, its
+    // waiting box and its menus): the desktop showed its own picker.
+    const auto isPickWindow = [this](const QWindow *w) {
+        return w
+               && (w->type() == Qt::Popup || (m_window && w == m_window->windowHandle())
+                   || (m_waiting && w == m_waiting->windowHandle()));
+    };
+    if (m_portal && m_portal->isRunning() && !isPickWindow(window))
+        m_portal->noteDesktopShown();
 }
 
 void ColorPick::showScreenshot(const QImage &screenshot)
@@ -111,6 +133,8 @@ void ColorPick::closeWaitingBox()
 
 void ColorPick::end()
 {
+    m_waitingDelay.stop();
+    disconnect(qApp, &QGuiApplication::focusWindowChanged, this, &ColorPick::onFocusWindowChanged);
     closeWaitingBox();
     if (m_screenshot) {
         m_screenshot->deleteLater();

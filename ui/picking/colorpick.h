@@ -3,10 +3,12 @@
 #include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 class PortalPicker;
 class QMessageBox;
 class QWidget;
+class QWindow;
 class ScreenPicker;
 class ScreenshotPicker;
 
@@ -42,6 +44,8 @@ private:
 
     void startOnScreen();
     void startWithPortal();
+    void openWaitingBox();
+    void onFocusWindowChanged(QWindow *window);
     void showScreenshot(const QImage &screenshot);
     void closeWaitingBox();
     void end();
@@ -54,5 +58,8 @@ private:
     ScreenPicker *m_screenPicker = nullptr;
     PortalPicker *m_portal = nullptr;
     QPointer<QMessageBox> m_waiting;
+    // Opens the waiting box; stopped when the pick ends, so that no box opens
+    // after it, whatever the event loop was busy with.
+    QTimer m_waitingDelay;
     QPointer<ScreenshotPicker> m_screenshot;
 };
