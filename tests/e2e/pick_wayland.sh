@@ -6,7 +6,8 @@
 # desktop's picker, the compositor's seat clicks it, and Ctrl+T puts the colour
 # on the clipboard, read with wl-paste. Escape in the desktop's picker shows
 # and changes nothing. Without an Access backend, and with a backend that
-# cannot start, one message box says so and no second box follows it.
+# cannot start or run its picker, one message box says so and no second box
+# follows it.
 #
 # sway will not run as root: started as root, the test runs the desktop as an
 # unprivileged system user (tintboxtest, made if missing) in a folder of its
@@ -27,6 +28,11 @@ skip() {
 fail() {
     local log
     echo "FAIL: $*" >&2
+    if [ -n "${SWAYSOCK:-}" ]; then
+        echo "--- windows (name, pid, focused) and the seat" >&2
+        swaymsg -t get_tree | grep -E '^ *"(name|pid|focused)"' | grep -B1 -A1 '"pid"' >&2 || true
+        swaymsg -t get_seats | grep '"focus"' >&2 || true
+    fi
     for log in "$work"/*.log; do
         if [ -s "$log" ]; then
             echo "--- $(basename "$log" .log)" >&2
@@ -122,8 +128,17 @@ escape_picker() {
     fail "the desktop's picker took no Escape"
 }
 
+has_focus() {
+    swaymsg "[pid=$1 con_id=__focused__] nop" >/dev/null 2>&1
+}
+
 focus_program() {
-    swaymsg "[pid=$1] focus" >/dev/null
+    local _
+    for _ in $(seq 20); do
+        swaymsg "[pid=$1] focus" >/dev/null
+        within 5 has_focus "$1" && return 0
+    done
+    fail "the program $1 does not take the focus"
 }
 
 expect_clipboard() {
@@ -176,8 +191,10 @@ name_gone() {
         org.freedesktop.DBus.NameHasOwner "string:$1" | grep -q true
 }
 
-# The portal and its backends start on the next call with the portal files of
-# the given folder (the front end reads them when it starts).
+# The portal and its backends start again with the portal files of the given
+# folder (the front end reads them as it starts) and the given PATH, where the
+# wlr backend finds the programs of its picker. They start at once, as in a
+# session where they have long been running.
 use_portals() {
     local name pid
     for name in org.freedesktop.portal.Desktop org.freedesktop.impl.portal.desktop.wlr; do
@@ -188,25 +205,25 @@ use_portals() {
         fi
     done
     dbus-send --session --type=method_call --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.UpdateActivationEnvironment "dict:string:string:XDG_DESKTOP_PORTAL_DIR,$1"
+        org.freedesktop.DBus.UpdateActivationEnvironment \
+        "dict:string:string:XDG_DESKTOP_PORTAL_DIR,$1,PATH,$2"
+    # The wlr backend may miss a call that comes while it starts, until another
+    # one wakes it; the front end would wait for it in vain as it starts.
+    within 100 dbus-send --session --print-reply --reply-timeout=300 --dest=org.freedesktop.impl.portal.desktop.wlr \
+        /org/freedesktop/portal/desktop org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1 \
+        || fail "the wlr backend did not start"
+    dbus-send --session --print-reply --dest=org.freedesktop.portal.Desktop /org/freedesktop/portal/desktop \
+        org.freedesktop.DBus.Peer.Ping >/dev/null || fail "the portal did not start"
 }
 
 # The message box a failed pick shows: exactly one, also a second later, when
-# a waiting box would have opened over it; its text is copied (Ctrl+C) and
-# must hold the given words. Closed with Enter.
+# a waiting box would have opened over it. Closed with Enter. (Its words are
+# checked against a stand-in portal by tst_portalpick.)
 expect_one_message() {
-    local pid=$1 words=$2 what=$3 text
+    local pid=$1 what=$2
     within 100 has_windows "$pid" 2 || fail "$what: no message box"
     sleep 1
     has_windows "$pid" 2 || fail "$what: $(windows_of "$pid") windows where the message box alone belongs"
-    printf 'nothing copied' | wl-copy
-    keys ctrl+c
-    for _ in $(seq 50); do
-        text=$(wl-paste --no-newline 2>/dev/null || true)
-        [ "$text" != "nothing copied" ] && break
-        sleep 0.1
-    done
-    grep -qF "$words" <<<"$text" || fail "$what: the message says \"$text\""
     keys Return
     within 50 has_windows "$pid" 1 || fail "$what: the message box stays"
 }
@@ -271,7 +288,7 @@ CONF
   </policy>
 </busconfig>
 CONF
-    XDG_DESKTOP_PORTAL_DIR=$work/full dbus-daemon --config-file="$work/bus.conf" --nofork \
+    dbus-daemon --config-file="$work/bus.conf" --nofork \
         --print-address=3 3>"$work/bus.address" 2>"$work/bus.log" &
     session_pids+=($!)
     within 100 test -s "$work/bus.address" || fail "dbus-daemon did not start"
@@ -279,6 +296,7 @@ CONF
     export DBUS_SESSION_BUS_ADDRESS
 
     # Natively: the pixel clicked, then Escape changes nothing.
+    use_portals "$work/full" "$PATH"
     start_program native wayland
     local native=$program
     keys ctrl+e
@@ -305,18 +323,32 @@ CONF
     expect_colour "$x11" "#C0FFEE" "through Xwayland after Escape"
 
     # No Access backend: the portal has no Screenshot interface at all.
-    use_portals "$work/noaccess"
+    use_portals "$work/noaccess" "$PATH"
     focus_program "$native"
     keys ctrl+e
-    expect_one_message "$native" "xdg-desktop-portal-gtk" "without an Access backend"
+    expect_one_message "$native" "without an Access backend"
     expect_colour "$native" "#3A7BC8" "without an Access backend"
 
-    # A Screenshot backend that cannot start.
-    use_portals "$work/broken"
+    # A Screenshot backend that cannot start: the portal then has no
+    # Screenshot interface either.
+    use_portals "$work/broken" "$PATH"
     focus_program "$native"
     keys ctrl+e
-    expect_one_message "$native" "could neither pick a colour nor take a screenshot" "with a broken backend"
-    expect_colour "$native" "#3A7BC8" "with a broken backend"
+    expect_one_message "$native" "with a backend that cannot start"
+    expect_colour "$native" "#3A7BC8" "with a backend that cannot start"
+
+    # A backend that cannot run its picker (the wlr backend's grim and slurp
+    # are not on its PATH): the portal answers at once that the pick ended,
+    # the program tries the screenshot, which fails as well, and says so once.
+    dbus-monitor "type='method_call',interface='org.freedesktop.portal.Screenshot'" >"$work/calls.txt" 2>&1 &
+    session_pids+=($!)
+    use_portals "$work/full" /nonexistent
+    focus_program "$native"
+    keys ctrl+e
+    expect_one_message "$native" "with a backend that cannot run its picker"
+    expect_colour "$native" "#3A7BC8" "with a backend that cannot run its picker"
+    calls=$(sed -n 's/.*interface=org.freedesktop.portal.Screenshot; member=\([A-Za-z]*\).*/\1/p' "$work/calls.txt")
+    [ "$(echo $calls)" = "PickColor Screenshot" ] || fail "the portal was asked: $(echo $calls)"
     echo "PASS"
 }
 
@@ -370,7 +402,12 @@ if [ "$(id -u)" -eq 0 ]; then
     chmod 755 "$work"
     run_as=(setpriv "--reuid=$user" "--regid=$user" --clear-groups)
 fi
-setsid "${run_as[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin \
+# A sanitizer build's settings go along.
+sanitizers=()
+for name in ASAN_OPTIONS UBSAN_OPTIONS; do
+    [ -n "${!name:-}" ] && sanitizers+=("$name=${!name}")
+done
+setsid "${run_as[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin "${sanitizers[@]}" \
     bash "$work/bin/$(basename "$0")" --session "$work" &
 session_pid=$!
 status=0
