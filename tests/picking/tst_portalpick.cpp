@@ -169,6 +169,17 @@ QMessageBox *waitingBox(const WindowUnderTest &w)
     return w.child<QMessageBox>(QStringLiteral("PickWaitingBox"));
 }
 
+QList<QWidget *> shownScreenshots()
+{
+    QList<QWidget *> shown;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->objectName() == QLatin1String("ScreenshotPicker") && window->isVisible())
+            shown.append(window);
+    }
+    return shown;
+}
+
 QWidget *shownScreenshot()
 {
     const auto windows = QApplication::topLevelWidgets();
@@ -264,9 +275,12 @@ private slots:
     void desktopPickerEndedIsQuiet();
     void screenshotPick_data();
     void screenshotPick();
+    void screenshotOnEveryScreen_data();
+    void screenshotOnEveryScreen();
     void screenshotGivenUp();
     void screenshotRefused_data();
     void screenshotRefused();
+    void loupeFollowsFontChange();
     void loupeKeepsClearOfItsPixels_data();
     void loupeKeepsClearOfItsPixels();
 };
@@ -743,6 +757,67 @@ void tst_PortalPick::screenshotPick()
     QVERIFY(w.messages().isEmpty());
 }
 
+void tst_PortalPick::screenshotOnEveryScreen_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QPoint>("at");  // where the pointer goes on that screen
+    QTest::newRow("left") << "left" << QPoint(40, 30);
+    QTest::newRow("right") << "right" << QPoint(25, 470);
+}
+
+void tst_PortalPick::screenshotOnEveryScreen()
+{
+    QFETCH(QString, screen);
+    QFETCH(QPoint, at);
+    if (QGuiApplication::screens().size() != 2)
+        QSKIP("needs the two screens of twoscreens.json: CTest runs it as tst_portalpick_screens");
+
+    // Given a desktop of two screens side by side, and a portal whose
+    // screenshot of the whole desktop holds a colour of its own at each pixel
+    QRect desktop;
+    for (const QScreen *s : QGuiApplication::screens())
+        desktop |= s->geometry();
+    QImage picture(desktop.size(), QImage::Format_RGB32);
+    const auto colourAt = [](QPoint p) { return qRgb(p.x() & 0xff, p.y() & 0xff, (p.x() >> 8) << 4 | p.y() >> 8); };
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, colourAt(QPoint(x, y)));
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("desktop.png"));
+    QVERIFY(picture.save(file));
+    FakePortal portal({QStringLiteral("screenshot"), QUrl::fromLocalFile(file).toString()});
+    QVERIFY(portal.isReady());
+    WindowUnderTest w;
+    QVERIFY(w.start());
+    Editor editor(w);
+
+    // When the pick runs, each screen shows its own part of the desktop
+    w.ctrlKey(Qt::Key_E);
+    QTRY_COMPARE(shownScreenshots().size(), 2);
+    QWidget *shot = nullptr;
+    for (QWidget *s : shownScreenshots()) {
+        QVERIFY(QTest::qWaitForWindowExposed(s));
+        QCOMPARE(s->geometry(), s->screen()->geometry());
+        if (s->screen()->name() == screen)
+            shot = s;
+    }
+    QVERIFY(shot);
+
+    // And the pointer over a pixel of that screen shows and takes the
+    // desktop's pixel there
+    QTest::mouseMove(shot->windowHandle(), at + QPoint(3, 3));
+    QTest::mouseMove(shot->windowHandle(), at);
+    const QPoint pixel = shot->screen()->geometry().topLeft() - desktop.topLeft() + at;
+    auto *loupe = shot->findChild<Loupe *>();
+    QVERIFY(loupe);
+    QTRY_COMPARE(QColor(loupe->centre()), QColor(colourAt(pixel)));
+    QTest::mouseClick(shot->windowHandle(), Qt::LeftButton, {}, at);
+    QTRY_COMPARE(editor.sliders(), QColor(colourAt(pixel)));
+    QTRY_VERIFY(shownScreenshots().isEmpty());
+    QVERIFY(w.messages().isEmpty());
+}
+
 void tst_PortalPick::screenshotGivenUp()
 {
     QTemporaryDir dir;
@@ -814,6 +889,32 @@ void tst_PortalPick::screenshotRefused()
     QVERIFY(!shownScreenshot());
     QTRY_VERIFY(!waitingBox(w));
     QCOMPARE(spies.changed(), QString());
+}
+
+void tst_PortalPick::loupeFollowsFontChange()
+{
+    // Given a loupe that has shown its code in a small font
+    QImage patch(Loupe::Side, Loupe::Side, QImage::Format_RGB32);
+    patch.fill(qRgb(0x4D, 0xB6, 0xAC));
+    Loupe loupe;
+    loupe.setPatch(patch);
+    QFont small = loupe.font();
+    small.setPixelSize(9);
+    loupe.setFont(small);
+    const QImage before = loupe.grab().toImage();
+
+    // When its font grows
+    QFont large = small;
+    large.setPixelSize(16);
+    loupe.setFont(large);
+
+    // Then it shows its code as a loupe made with that font does
+    Loupe reference;
+    reference.setFont(large);
+    reference.setPatch(patch);
+    const QImage expected = reference.grab().toImage();
+    QVERIFY(before != expected);
+    QCOMPARE(loupe.grab().toImage(), expected);
 }
 
 void tst_PortalPick::loupeKeepsClearOfItsPixels_data()

@@ -5,11 +5,15 @@
 #include "screenshotpicker.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
+#include <utility>
 
 ColorPick::ColorPick(QWidget *window)
     : QObject(window)
@@ -22,7 +26,8 @@ ColorPick::ColorPick(QWidget *window)
 
 ColorPick::~ColorPick()
 {
-    delete m_screenshot.data();
+    for (const QPointer<ScreenshotPicker> &picker : std::as_const(m_screenshots))
+        delete picker.data();
 }
 
 bool ColorPick::usesPortal()
@@ -111,12 +116,37 @@ void ColorPick::onFocusWindowChanged(QWindow *window)
 void ColorPick::showScreenshot(const QImage &screenshot)
 {
     closeWaitingBox();
-    delete m_screenshot.data();
-    m_screenshot = new ScreenshotPicker(screenshot);
-    connect(m_screenshot, &ScreenshotPicker::picked, this, &ColorPick::take);
-    connect(m_screenshot, &ScreenshotPicker::cancelled, this, &ColorPick::giveUp);
-    QScreen *screen = m_window->screen() ? m_window->screen() : QApplication::primaryScreen();
-    m_screenshot->start(screen);
+    closeScreenshots();
+    QScreen *home = m_window && m_window->screen() ? m_window->screen() : QApplication::primaryScreen();
+    QList<std::pair<QScreen *, QRect>> parts;
+    for (QScreen *screen : QApplication::screens()) {
+        const QRect part = ScreenshotPicker::partFor(screenshot.size(), screen, home);
+        if (!part.isEmpty())
+            parts.append({screen, part});
+    }
+    // The screen under the pointer takes the keyboard, or where the pointer is
+    // not known, the window's.
+    QScreen *active = QApplication::screenAt(QCursor::pos());
+    if (std::none_of(parts.cbegin(), parts.cend(), [active](const auto &p) { return p.first == active; }))
+        active = home;
+    for (const auto &[screen, part] : std::as_const(parts)) {
+        auto *picker = new ScreenshotPicker(screenshot);
+        connect(picker, &ScreenshotPicker::picked, this, &ColorPick::take);
+        connect(picker, &ScreenshotPicker::cancelled, this, &ColorPick::giveUp);
+        m_screenshots.append(picker);
+        picker->start(screen, part, screen == active);
+    }
+}
+
+void ColorPick::closeScreenshots()
+{
+    for (const QPointer<ScreenshotPicker> &picker : std::as_const(m_screenshots)) {
+        if (picker) {
+            picker->hide();
+            picker->deleteLater();
+        }
+    }
+    m_screenshots.clear();
 }
 
 void ColorPick::closeWaitingBox()
@@ -136,10 +166,7 @@ void ColorPick::end()
     m_waitingDelay.stop();
     disconnect(qApp, &QGuiApplication::focusWindowChanged, this, &ColorPick::onFocusWindowChanged);
     closeWaitingBox();
-    if (m_screenshot) {
-        m_screenshot->deleteLater();
-        m_screenshot = nullptr;
-    }
+    closeScreenshots();
     m_running = false;
     // The waiting box, the screenshot or the menu that started the pick had
     // the keyboard; the window takes it back, so its shortcuts work at once.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -47,6 +48,7 @@ private:
     void openWaitingBox();
     void onFocusWindowChanged(QWindow *window);
     void showScreenshot(const QImage &screenshot);
+    void closeScreenshots();
     void closeWaitingBox();
     void end();
     void take(const QColor &color);
@@ -61,5 +63,6 @@ private:
     // Opens the waiting box; stopped when the pick ends, so that no box opens
     // after it, whatever the event loop was busy with.
     QTimer m_waitingDelay;
-    QPointer<ScreenshotPicker> m_screenshot;
+    // One for each screen that shows a part of the screenshot.
+    QList<QPointer<ScreenshotPicker>> m_screenshots;
 };
