@@ -240,13 +240,14 @@ void PortalPicker::onResponse(uint response, const QVariantMap &results)
         // user saw took the keyboard from this program: after that, 2 is the
         // user's cancel. Without it nothing was shown, and the colour picker's
         // failure leads to the interactive screenshot.
-        if (m_desktopShown)
+        if (m_desktopShown) {
             emit cancelled();
-        else if (m_method == Method::PickColor) {
+        } else if (m_method == Method::PickColor) {
             m_pickerFailed = true;
             callPortal(Method::Screenshot);
-        } else
+        } else {
             fail(m_pickerFailed ? bothFailed() : QStringLiteral("The desktop's screenshot ended without a picture."));
+        }
         break;
     default:
         fail(m_method == Method::PickColor
