@@ -6,7 +6,19 @@
 //   fakeportal answer R G B     PickColor answers the colour (three numbers 0..1),
 //                               its Response sent before the call's own reply
 //   fakeportal cancel           the user cancels (response 1)
-//   fakeportal other            the pick ends some other way (response 2)
+//   fakeportal other            PickColor and Screenshot end some other way
+//                               (response 2) at once, as the portal answers
+//                               where its backend fails
+//   fakeportal nopicker URI     PickColor ends with response 2 at once, as the
+//                               portal answers where its backend has no colour
+//                               picker; Screenshot answers the URI
+//   fakeportal nointerface      no Screenshot interface: its version is an
+//                               InvalidArgs error, as GDBus answers
+//   fakeportal held             PickColor and Screenshot wait, their call's
+//                               reply too, until a line on standard input
+//                               answers the last request: "N" (response N),
+//                               "0 R G B", "0 URI", or "refuse" (an error as
+//                               the call's reply)
 //   fakeportal refuse           PickColor fails with an error
 //   fakeportal never            PickColor returns its request, which never answers
 //   fakeportal silent           PickColor never returns at all
@@ -25,9 +37,11 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -69,6 +83,12 @@ public:
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
     {
         const QString member = message.member();
+        if (m_mode == QLatin1String("nointerface") && message.path() == DesktopPath
+            && message.interface() != QLatin1String("org.freedesktop.DBus.Introspectable")) {
+            connection.send(message.createErrorReply(
+                QDBusError::InvalidArgs, QStringLiteral("No such interface “%1”").arg(ScreenshotInterface)));
+            return true;
+        }
         if (message.interface() == QLatin1String("org.freedesktop.DBus.Properties") && member == QLatin1String("Get"))
             return getProperty(message, connection);
         if (message.interface() == RequestInterface && member == QLatin1String("Close")) {
@@ -152,6 +172,10 @@ private:
             m_unanswered.append(message);
             return true;
         }
+        if (m_mode == QLatin1String("held")) {
+            hold(message, handle, QStringLiteral("color"));
+            return true;
+        }
         if (m_mode == QLatin1String("refuse")) {
             connection.send(message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotAllowed"),
                                                      QStringLiteral("Picking colours is not allowed")));
@@ -172,7 +196,7 @@ private:
             respond(connection, receiver, handle, 0, colour());
         else if (m_mode == QLatin1String("cancel"))
             respond(connection, receiver, handle, 1, {});
-        else if (m_mode == QLatin1String("other"))
+        else if (m_mode == QLatin1String("other") || m_mode == QLatin1String("nopicker"))
             respond(connection, receiver, handle, 2, {});
         connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(handle))));
         return true;
@@ -185,14 +209,59 @@ private:
         say(QStringLiteral("Screenshot interactive=%1 handle_token=%2")
                 .arg(options.value(QStringLiteral("interactive")).toBool() ? "true" : "false", token));
         const QString handle = requestPath(message, token);
+        if (m_mode == QLatin1String("held")) {
+            hold(message, handle, QStringLiteral("uri"));
+            return true;
+        }
         connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(handle))));
-        respond(connection, message.service(), handle, 0,
-                {{QStringLiteral("uri"), m_arguments.value(0)}});
+        if (m_mode == QLatin1String("other"))
+            respond(connection, message.service(), handle, 2, {});
+        else
+            respond(connection, message.service(), handle, 0, {{QStringLiteral("uri"), m_arguments.value(0)}});
         return true;
+    }
+
+public:
+    // Answers the request held last with a line of standard input.
+    void answer(const QString &line)
+    {
+        const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+        if (words.isEmpty() || m_held.path().isEmpty())
+            return;
+        QDBusConnection connection = QDBusConnection::sessionBus();
+        if (words[0] == QLatin1String("refuse")) {
+            if (m_heldCall.type() == QDBusMessage::MethodCallMessage)
+                connection.send(m_heldCall.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotAllowed"),
+                                                            QStringLiteral("Picking colours is not allowed")));
+            m_held = {};
+            return;
+        }
+        QVariantMap results;
+        if (words[0] == QLatin1String("0") && m_heldKind == QLatin1String("color")) {
+            m_arguments = words.mid(1);
+            results = colour();
+        } else if (words[0] == QLatin1String("0")) {
+            results.insert(QStringLiteral("uri"), words.value(1));
+        }
+        respond(connection, m_heldCall.service(), m_held.path(), words[0].toUInt(), results);
+        connection.send(m_heldCall.createReply(QVariant::fromValue(m_held)));
+        m_held = {};
+    }
+
+private:
+    void hold(const QDBusMessage &message, const QString &handle, const QString &kind)
+    {
+        message.setDelayedReply(true);
+        m_heldCall = message;
+        m_held = QDBusObjectPath(handle);
+        m_heldKind = kind;
     }
 
     QString m_mode;
     QStringList m_arguments;
+    QDBusMessage m_heldCall;
+    QDBusObjectPath m_held;
+    QString m_heldKind;
     QList<QDBusMessage> m_unanswered;
     int m_requests = 0;
 };
@@ -218,6 +287,19 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "fakeportal: cannot own the portal's name\n");
         return 1;
     }
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buffer[256];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            input.setEnabled(false);
+            return;
+        }
+        pending.append(buffer, n);
+        for (qsizetype end; (end = pending.indexOf('\n')) >= 0; pending.remove(0, end + 1))
+            portal.answer(QString::fromUtf8(pending.left(end)));
+    });
     say(QStringLiteral("ready"));
     return app.exec();
 }

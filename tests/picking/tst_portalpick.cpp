@@ -19,8 +19,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <signal.h>
 #include <sys/prctl.h>
@@ -103,6 +107,19 @@ public:
 
     bool isReady() const { return m_ready; }
 
+    // A line on its standard input: how a held request ends.
+    void answer(const QByteArray &line)
+    {
+        m_process.write(line + '\n');
+        m_process.waitForBytesWritten();
+    }
+
+    // Waits until it was called the given number of times.
+    bool waitForCalls(int count)
+    {
+        return QTest::qWaitFor([&] { return calls().size() >= count; }, 10000);
+    }
+
     // Every line it wrote since it was ready.
     QStringList calls()
     {
@@ -152,6 +169,17 @@ QMessageBox *waitingBox(const WindowUnderTest &w)
     return w.child<QMessageBox>(QStringLiteral("PickWaitingBox"));
 }
 
+QList<QWidget *> shownScreenshots()
+{
+    QList<QWidget *> shown;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->objectName() == QLatin1String("ScreenshotPicker") && window->isVisible())
+            shown.append(window);
+    }
+    return shown;
+}
+
 QWidget *shownScreenshot()
 {
     const auto windows = QApplication::topLevelWidgets();
@@ -171,6 +199,50 @@ QImage screenshotPicture()
             image.setPixel(x, y, qRgb(x, y, 77));
     }
     return image;
+}
+
+// Counts every time the waiting box is shown.
+class WaitingBoxShows : public QObject
+{
+public:
+    WaitingBoxShows() { qApp->installEventFilter(this); }
+    ~WaitingBoxShows() override { qApp->removeEventFilter(this); }
+    Q_DISABLE_COPY(WaitingBoxShows)
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("PickWaitingBox"))
+            ++count;
+        return false;
+    }
+};
+
+// The desktop's own picker as the program sees it: a window that takes the
+// keyboard from the program while it is shown, and gives it back.
+[[nodiscard]] bool desktopPickerShownAndClosed(const WindowUnderTest &w)
+{
+    QWidget picker;
+    picker.setWindowTitle(QStringLiteral("the desktop's picker"));
+    picker.show();
+    picker.activateWindow();
+    if (!QTest::qWaitForWindowActive(&picker))
+        return false;
+    picker.hide();
+    QWidget *back = waitingBox(w) && waitingBox(w)->isVisible() ? static_cast<QWidget *>(waitingBox(w)) : &w.window();
+    back->activateWindow();
+    return QTest::qWaitForWindowActive(back);
+}
+
+// Keeps the event loop from running for a while, as a busy window would.
+void busyFor(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!timer.hasExpired(ms))
+        QThread::msleep(10);
 }
 
 QString hexOf(const QColor &c)
@@ -197,11 +269,18 @@ private slots:
     void failuresAreReported();
     void waitCanBeCancelled_data();
     void waitCanBeCancelled();
+    void waitingBoxNeverOutlivesThePick_data();
+    void waitingBoxNeverOutlivesThePick();
+    void desktopPickerEndedIsQuiet_data();
+    void desktopPickerEndedIsQuiet();
     void screenshotPick_data();
     void screenshotPick();
+    void screenshotOnEveryScreen_data();
+    void screenshotOnEveryScreen();
     void screenshotGivenUp();
     void screenshotRefused_data();
     void screenshotRefused();
+    void loupeFollowsFontChange();
     void loupeKeepsClearOfItsPixels_data();
     void loupeKeepsClearOfItsPixels();
 };
@@ -396,7 +475,14 @@ void tst_PortalPick::failuresAreReported_data()
     QTest::newRow("no portal") << QStringList() << "no desktop portal runs" << 5000;
     QTest::newRow("portal refuses") << QStringList{"refuse"} << "refused (Picking colours is not allowed)"
                                     << 5000;
-    QTest::newRow("pick ends otherwise") << QStringList{"other"} << "ended without a colour" << 5000;
+    // What the portal answers where its backend fails at once: the screenshot
+    // is tried too, and the message covers both.
+    QTest::newRow("picker and screenshot fail") << QStringList{"other"}
+                                                << "could neither pick a colour nor take a screenshot" << 5000;
+    QTest::newRow("no Screenshot portal") << QStringList{"nointerface"}
+                                          << "has no Screenshot portal, which picks colours. It needs the "
+                                             "portal backend of your desktop"
+                                          << 5000;
     QTest::newRow("answer is no number") << QStringList{"answer", "nan", "0", "0"}
                                          << "answered without a colour" << 5000;
     // The call is given up after five seconds.
@@ -487,6 +573,118 @@ void tst_PortalPick::waitCanBeCancelled()
     QVERIFY(w.messages().isEmpty());
 }
 
+void tst_PortalPick::waitingBoxNeverOutlivesThePick_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QByteArray>("answer");  // given to a held request while the window is busy
+    QTest::addColumn<bool>("fails");
+
+    QTest::newRow("answered as the box is due") << "held" << QByteArray("0 0.2 0.4 0.6") << false;
+    QTest::newRow("refused as the box is due") << "held" << QByteArray("refuse") << true;
+    // The message box runs its own event loop past the box's delay.
+    QTest::newRow("refused at once") << "refuse" << QByteArray() << true;
+}
+
+void tst_PortalPick::waitingBoxNeverOutlivesThePick()
+{
+    QFETCH(QString, mode);
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, fails);
+
+    // Given a portal that answers or fails about when the waiting box is due
+    FakePortal portal({mode});
+    QVERIFY(portal.isReady());
+    WindowUnderTest w;
+    QVERIFY(w.start());
+    Editor editor(w);
+    WaitingBoxShows shows;
+    int showsAtEnd = -1;
+    bool boxShownInMessage = false;
+    w.onMessage([&](const WindowUnderTest::Message &) {
+        showsAtEnd = shows.count;
+        // The message box's own loop, which, unlike QTest::qWait, deletes
+        // nothing that was left for deletion outside it.
+        QEventLoop loop;
+        QTimer::singleShot(700, &loop, &QEventLoop::quit);
+        loop.exec();
+        boxShownInMessage = waitingBox(w) && waitingBox(w)->isVisible();
+    });
+
+    // When the pick runs, and the answer comes while the window is busy past
+    // the box's delay
+    w.ctrlKey(Qt::Key_E);
+    QVERIFY(portal.waitForCalls(1));
+    if (!answer.isEmpty()) {
+        const int showsBefore = shows.count;
+        portal.answer(answer);
+        busyFor(700);
+        if (!fails) {
+            QTRY_COMPARE(editor.hexCode(), QStringLiteral("336699"));
+            showsAtEnd = showsBefore;
+        }
+    }
+
+    // Then the pick ends, and no waiting box opens after it
+    if (fails)
+        QTRY_COMPARE(w.messages().size(), 1);
+    QVERIFY(showsAtEnd >= 0);
+    QTest::qWait(700);
+    QVERIFY(!boxShownInMessage);
+    QCOMPARE(shows.count, showsAtEnd);
+    QVERIFY(!waitingBox(w) || !waitingBox(w)->isVisible());
+
+    // And the window takes keys at once
+    w.ctrlKey(Qt::Key_T);
+    QCOMPARE(QGuiApplication::clipboard()->text(), fails ? QStringLiteral("#000000") : QStringLiteral("#336699"));
+}
+
+void tst_PortalPick::desktopPickerEndedIsQuiet_data()
+{
+    QTest::addColumn<bool>("inScreenshot");
+    QTest::newRow("the colour picker") << false;
+    // Where the colour picker failed at once and the screenshot tool runs.
+    QTest::newRow("the screenshot tool") << true;
+}
+
+void tst_PortalPick::desktopPickerEndedIsQuiet()
+{
+    QFETCH(bool, inScreenshot);
+
+    // Given a portal that answers 2 as the wlr backend does when the user
+    // presses Escape in the desktop's picker
+    FakePortal portal({QStringLiteral("held")});
+    QVERIFY(portal.isReady());
+    WindowUnderTest w;
+    QVERIFY(w.start());
+    Editor editor(w);
+    WindowUnderTest::typeOver(editor.hex[1], QStringLiteral("80"));
+    EditorSpies spies(w.window());
+    w.ctrlKey(Qt::Key_E);
+    QVERIFY(portal.waitForCalls(1));
+    if (inScreenshot) {
+        portal.answer("2");
+        QVERIFY(portal.waitForCalls(2));
+    }
+
+    // When the desktop's picker takes the keyboard, gives it back and the
+    // portal answers 2
+    QVERIFY(desktopPickerShownAndClosed(w));
+    portal.answer("2");
+
+    // Then the pick ends with nothing changed, said or shown, and nothing
+    // more is asked
+    QTRY_VERIFY(!waitingBox(w));
+    QTest::qWait(300);
+    QCOMPARE(portal.calls().size(), inScreenshot ? 2 : 1);
+    QVERIFY(portal.calls().first().startsWith(QLatin1String("PickColor")));
+    if (inScreenshot)
+        QVERIFY(portal.calls()[1].startsWith(QLatin1String("Screenshot interactive=true")));
+    QVERIFY(w.messages().isEmpty());
+    QVERIFY(!shownScreenshot());
+    QCOMPARE(spies.changed(), QString());
+    QCOMPARE(editor.hexCode(), QStringLiteral("008000"));
+}
+
 void tst_PortalPick::screenshotPick_data()
 {
     QTest::addColumn<QString>("mode");
@@ -495,6 +693,9 @@ void tst_PortalPick::screenshotPick_data()
     QTest::newRow("version 1, click") << "screenshot" << false;
     QTest::newRow("version 1, arrows and Enter") << "screenshot" << true;
     QTest::newRow("no PickColor after all, click") << "unknown" << false;
+    // The portal's front end says version 2 and answers PickColor with 2 at
+    // once where its backend has no colour picker.
+    QTest::newRow("picker fails at once, click") << "nopicker" << false;
 }
 
 void tst_PortalPick::screenshotPick()
@@ -553,6 +754,67 @@ void tst_PortalPick::screenshotPick()
     QTRY_COMPARE(editor.sliders(), QColor(pixel.x(), pixel.y(), 77));
     QCOMPARE(editor.hexCode(), hexOf(QColor(pixel.x(), pixel.y(), 77)));
     QTRY_VERIFY(!shownScreenshot());
+    QVERIFY(w.messages().isEmpty());
+}
+
+void tst_PortalPick::screenshotOnEveryScreen_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QPoint>("at");  // where the pointer goes on that screen
+    QTest::newRow("left") << "left" << QPoint(40, 30);
+    QTest::newRow("right") << "right" << QPoint(25, 470);
+}
+
+void tst_PortalPick::screenshotOnEveryScreen()
+{
+    QFETCH(QString, screen);
+    QFETCH(QPoint, at);
+    if (QGuiApplication::screens().size() != 2)
+        QSKIP("needs the two screens of twoscreens.json: CTest runs it as tst_portalpick_screens");
+
+    // Given a desktop of two screens side by side, and a portal whose
+    // screenshot of the whole desktop holds a colour of its own at each pixel
+    QRect desktop;
+    for (const QScreen *s : QGuiApplication::screens())
+        desktop |= s->geometry();
+    QImage picture(desktop.size(), QImage::Format_RGB32);
+    const auto colourAt = [](QPoint p) { return qRgb(p.x() & 0xff, p.y() & 0xff, (p.x() >> 8) << 4 | p.y() >> 8); };
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, colourAt(QPoint(x, y)));
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("desktop.png"));
+    QVERIFY(picture.save(file));
+    FakePortal portal({QStringLiteral("screenshot"), QUrl::fromLocalFile(file).toString()});
+    QVERIFY(portal.isReady());
+    WindowUnderTest w;
+    QVERIFY(w.start());
+    Editor editor(w);
+
+    // When the pick runs, each screen shows its own part of the desktop
+    w.ctrlKey(Qt::Key_E);
+    QTRY_COMPARE(shownScreenshots().size(), 2);
+    QWidget *shot = nullptr;
+    for (QWidget *s : shownScreenshots()) {
+        QVERIFY(QTest::qWaitForWindowExposed(s));
+        QCOMPARE(s->geometry(), s->screen()->geometry());
+        if (s->screen()->name() == screen)
+            shot = s;
+    }
+    QVERIFY(shot);
+
+    // And the pointer over a pixel of that screen shows and takes the
+    // desktop's pixel there
+    QTest::mouseMove(shot->windowHandle(), at + QPoint(3, 3));
+    QTest::mouseMove(shot->windowHandle(), at);
+    const QPoint pixel = shot->screen()->geometry().topLeft() - desktop.topLeft() + at;
+    auto *loupe = shot->findChild<Loupe *>();
+    QVERIFY(loupe);
+    QTRY_COMPARE(QColor(loupe->centre()), QColor(colourAt(pixel)));
+    QTest::mouseClick(shot->windowHandle(), Qt::LeftButton, {}, at);
+    QTRY_COMPARE(editor.sliders(), QColor(colourAt(pixel)));
+    QTRY_VERIFY(shownScreenshots().isEmpty());
     QVERIFY(w.messages().isEmpty());
 }
 
@@ -627,6 +889,32 @@ void tst_PortalPick::screenshotRefused()
     QVERIFY(!shownScreenshot());
     QTRY_VERIFY(!waitingBox(w));
     QCOMPARE(spies.changed(), QString());
+}
+
+void tst_PortalPick::loupeFollowsFontChange()
+{
+    // Given a loupe that has shown its code in a small font
+    QImage patch(Loupe::Side, Loupe::Side, QImage::Format_RGB32);
+    patch.fill(qRgb(0x4D, 0xB6, 0xAC));
+    Loupe loupe;
+    loupe.setPatch(patch);
+    QFont small = loupe.font();
+    small.setPixelSize(9);
+    loupe.setFont(small);
+    const QImage before = loupe.grab().toImage();
+
+    // When its font grows
+    QFont large = small;
+    large.setPixelSize(16);
+    loupe.setFont(large);
+
+    // Then it shows its code as a loupe made with that font does
+    Loupe reference;
+    reference.setFont(large);
+    reference.setPatch(patch);
+    const QImage expected = reference.grab().toImage();
+    QVERIFY(before != expected);
+    QCOMPARE(loupe.grab().toImage(), expected);
 }
 
 void tst_PortalPick::loupeKeepsClearOfItsPixels_data()

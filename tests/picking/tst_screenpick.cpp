@@ -15,8 +15,10 @@
 
 #include <xcb/xcb.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -108,6 +110,83 @@ private:
     xcb_window_t m_window = 0;
 };
 
+// Another program that wants the pointer grab the moment it is free, as one
+// that opens a menu then would: once a window without a window manager
+// (the loupe) is mapped, it asks for the grab again and again, and keeps it
+// once it has it. It runs on a connection and a thread of its own.
+class GrabCompetitor
+{
+public:
+    GrabCompetitor()
+        : m_thread([this] { run(); })
+    {
+    }
+    ~GrabCompetitor()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    Q_DISABLE_COPY(GrabCompetitor)
+
+    bool waitUntilReady() const
+    {
+        return QTest::qWaitFor([this] { return m_ready.load() || m_failed.load(); }) && m_ready;
+    }
+    bool holdsGrab() const { return m_held; }
+
+private:
+    void run()
+    {
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(c)) {
+            m_failed = true;
+            xcb_disconnect(c);
+            return;
+        }
+        xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const uint32_t substructure = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &substructure);
+        const xcb_window_t window = xcb_generate_id(c);
+        const uint32_t overrideRedirect = 1;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_OVERRIDE_REDIRECT,
+                          &overrideRedirect);
+        xcb_map_window(c, window);
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        m_ready = true;
+        bool mapped = false;
+        while (!m_stop && !m_held) {
+            while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
+                if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+                    const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
+                    mapped = mapped || (map->window != window && map->override_redirect);
+                }
+                std::free(event);
+            }
+            if (!mapped) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
+            }
+            auto *reply = xcb_grab_pointer_reply(
+                c,
+                xcb_grab_pointer(c, 0, window, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_ASYNC,
+                                 XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+                nullptr);
+            m_held = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+            std::free(reply);
+        }
+        while (!m_stop)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        xcb_disconnect(c);
+    }
+
+    std::atomic<bool> m_stop = false;
+    std::atomic<bool> m_ready = false;
+    std::atomic<bool> m_failed = false;
+    std::atomic<bool> m_held = false;
+    std::thread m_thread;
+};
+
 // The loupe of a running pick.
 Loupe *shownLoupe()
 {
@@ -137,6 +216,7 @@ private slots:
     void initTestCase();
     void grabHeldElsewhere_data();
     void grabHeldElsewhere();
+    void grabTakenOnce();
     void keysMoveAndTake();
     void escapeGivesUp();
 };
@@ -185,6 +265,38 @@ void tst_ScreenPick::grabHeldElsewhere()
     QCOMPARE(w.messages().size(), 1);
     QTest::keyClick(shownLoupe(), Qt::Key_Escape);
     QTRY_VERIFY(!shownLoupe());
+}
+
+void tst_ScreenPick::grabTakenOnce()
+{
+    WindowUnderTest w;
+    QVERIFY(w.start());
+    w.window().move(400, 300);
+    // Each round is a race between the pick and another program that wants
+    // the grab as soon as the loupe shows.
+    for (int round = 0; round < 8; ++round) {
+        // Given another program that takes the pointer grab the moment it is free
+        GrabCompetitor other;
+        QVERIFY(other.waitUntilReady());
+        const qsizetype messages = w.messages().size();
+
+        // When a pick starts
+        w.ctrlKey(Qt::Key_E);
+
+        // Then either the pick did not start and says why, or it runs and holds
+        // the grab all along: the other program never gets it while the loupe shows
+        if (w.messages().size() > messages) {
+            QVERIFY(!shownLoupe());
+            QVERIFY2(w.messages().last().text.contains(QLatin1String("another program holds the mouse pointer")),
+                     qPrintable(w.messages().last().text));
+            continue;
+        }
+        QTRY_VERIFY(shownLoupe());
+        QTest::qWait(150);
+        QVERIFY2(!other.holdsGrab(), qPrintable(QStringLiteral("round %1").arg(round)));
+        QTest::keyClick(shownLoupe(), Qt::Key_Escape);
+        QTRY_VERIFY(!shownLoupe());
+    }
 }
 
 void tst_ScreenPick::keysMoveAndTake()

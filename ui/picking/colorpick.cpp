@@ -5,21 +5,29 @@
 #include "screenshotpicker.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <utility>
 
 ColorPick::ColorPick(QWidget *window)
     : QObject(window)
     , m_window(window)
 {
+    m_waitingDelay.setSingleShot(true);
+    m_waitingDelay.setInterval(WaitingBoxDelayMs);
+    connect(&m_waitingDelay, &QTimer::timeout, this, &ColorPick::openWaitingBox);
 }
 
 ColorPick::~ColorPick()
 {
-    delete m_screenshot.data();
+    for (const QPointer<ScreenshotPicker> &picker : std::as_const(m_screenshots))
+        delete picker.data();
 }
 
 bool ColorPick::usesPortal()
@@ -81,20 +89,64 @@ void ColorPick::startWithPortal()
     });
     // Shown once the portal takes a moment: a quick answer or failure then
     // shows no box that flashes and goes.
-    QMessageBox *box = m_waiting;
-    QTimer::singleShot(WaitingBoxDelayMs, box, [box] { box->open(); });
+    m_waitingDelay.start();
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &ColorPick::onFocusWindowChanged);
     m_portal->start();
+}
+
+void ColorPick::openWaitingBox()
+{
+    if (m_waiting)
+        m_waiting->open();
+}
+
+void ColorPick::onFocusWindowChanged(QWindow *window)
+{
+    // The keyboard went to no window of the pick's (the main window, its
+    // waiting box and its menus): the desktop showed its own picker.
+    const auto isPickWindow = [this](const QWindow *w) {
+        return w
+               && (w->type() == Qt::Popup || (m_window && w == m_window->windowHandle())
+                   || (m_waiting && w == m_waiting->windowHandle()));
+    };
+    if (m_portal && m_portal->isRunning() && !isPickWindow(window))
+        m_portal->noteDesktopShown();
 }
 
 void ColorPick::showScreenshot(const QImage &screenshot)
 {
     closeWaitingBox();
-    delete m_screenshot.data();
-    m_screenshot = new ScreenshotPicker(screenshot);
-    connect(m_screenshot, &ScreenshotPicker::picked, this, &ColorPick::take);
-    connect(m_screenshot, &ScreenshotPicker::cancelled, this, &ColorPick::giveUp);
-    QScreen *screen = m_window->screen() ? m_window->screen() : QApplication::primaryScreen();
-    m_screenshot->start(screen);
+    closeScreenshots();
+    QScreen *home = m_window && m_window->screen() ? m_window->screen() : QApplication::primaryScreen();
+    QList<std::pair<QScreen *, QRect>> parts;
+    for (QScreen *screen : QApplication::screens()) {
+        const QRect part = ScreenshotPicker::partFor(screenshot.size(), screen, home);
+        if (!part.isEmpty())
+            parts.append({screen, part});
+    }
+    // The screen under the pointer takes the keyboard, or where the pointer is
+    // not known, the window's.
+    QScreen *active = QApplication::screenAt(QCursor::pos());
+    if (std::none_of(parts.cbegin(), parts.cend(), [active](const auto &p) { return p.first == active; }))
+        active = home;
+    for (const auto &[screen, part] : std::as_const(parts)) {
+        auto *picker = new ScreenshotPicker(screenshot);
+        connect(picker, &ScreenshotPicker::picked, this, &ColorPick::take);
+        connect(picker, &ScreenshotPicker::cancelled, this, &ColorPick::giveUp);
+        m_screenshots.append(picker);
+        picker->start(screen, part, screen == active);
+    }
+}
+
+void ColorPick::closeScreenshots()
+{
+    for (const QPointer<ScreenshotPicker> &picker : std::as_const(m_screenshots)) {
+        if (picker) {
+            picker->hide();
+            picker->deleteLater();
+        }
+    }
+    m_screenshots.clear();
 }
 
 void ColorPick::closeWaitingBox()
@@ -111,11 +163,10 @@ void ColorPick::closeWaitingBox()
 
 void ColorPick::end()
 {
+    m_waitingDelay.stop();
+    disconnect(qApp, &QGuiApplication::focusWindowChanged, this, &ColorPick::onFocusWindowChanged);
     closeWaitingBox();
-    if (m_screenshot) {
-        m_screenshot->deleteLater();
-        m_screenshot = nullptr;
-    }
+    closeScreenshots();
     m_running = false;
     // The waiting box, the screenshot or the menu that started the pick had
     // the keyboard; the window takes it back, so its shortcuts work at once.

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 class PortalPicker;
 class QMessageBox;
 class QWidget;
+class QWindow;
 class ScreenPicker;
 class ScreenshotPicker;
 
@@ -42,7 +45,10 @@ private:
 
     void startOnScreen();
     void startWithPortal();
+    void openWaitingBox();
+    void onFocusWindowChanged(QWindow *window);
     void showScreenshot(const QImage &screenshot);
+    void closeScreenshots();
     void closeWaitingBox();
     void end();
     void take(const QColor &color);
@@ -54,5 +60,9 @@ private:
     ScreenPicker *m_screenPicker = nullptr;
     PortalPicker *m_portal = nullptr;
     QPointer<QMessageBox> m_waiting;
-    QPointer<ScreenshotPicker> m_screenshot;
+    // Opens the waiting box; stopped when the pick ends, so that no box opens
+    // after it, whatever the event loop was busy with.
+    QTimer m_waitingDelay;
+    // One for each screen that shows a part of the screenshot.
+    QList<QPointer<ScreenshotPicker>> m_screenshots;
 };

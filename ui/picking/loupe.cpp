@@ -1,5 +1,6 @@
 #include "loupe.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -80,6 +81,15 @@ void Loupe::magnify(qreal ratio)
         for (int y = edge[row] + 1; y < edge[row + 1]; ++y)
             std::memcpy(m_view.scanLine(y), first, lineBytes);
     }
+}
+
+void Loupe::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        m_glyphs.clear();
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 void Loupe::paintEvent(QPaintEvent *)

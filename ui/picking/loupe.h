@@ -36,11 +36,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void magnify(qreal ratio);
 
     QImage m_patch;
     QImage m_view;                // the patch magnified, in device pixels
-    QList<QStaticText> m_glyphs;  // "0" to "F" and "#", laid out once
+    QList<QStaticText> m_glyphs;  // "0" to "F" and "#", laid out once for the font
 };

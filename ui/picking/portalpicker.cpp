@@ -30,10 +30,28 @@ QString noAnswer()
         .arg(PortalPicker::ReplyTimeoutMs / 1000);
 }
 
+QString bothFailed()
+{
+    return QStringLiteral("Cannot pick from the screen: the desktop portal could neither pick a colour nor take "
+                          "a screenshot, and showed nothing. Its log may say why; the wlr backend, for one, "
+                          "runs grim and slurp, which must be installed.");
+}
+
 QString noPortal()
 {
     return QStringLiteral("Cannot pick from the screen: no desktop portal runs on this session "
                           "(org.freedesktop.portal.Desktop is not on the session bus).");
+}
+
+// The front end offers the Screenshot interface only where it found a backend
+// for screenshots and one for its access dialogs, and both started.
+QString noScreenshotPortal()
+{
+    return QStringLiteral("Cannot pick from the screen: the desktop portal has no Screenshot portal, which "
+                          "picks colours. It needs the portal backend of your desktop (such as "
+                          "xdg-desktop-portal-gnome, -kde or -wlr) and one for its access dialogs "
+                          "(xdg-desktop-portal-gtk): install what is missing, or see the portal's log for a "
+                          "backend that cannot start.");
 }
 
 // What a failed call tells the user, with the portal's own words where they help.
@@ -41,6 +59,11 @@ QString reasonOf(const QDBusError &error)
 {
     if (error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
         return noPortal();
+    // GDBus answers a property of an interface that is not there with
+    // InvalidArgs, "No such interface".
+    if (error.type() == QDBusError::UnknownInterface
+        || (error.type() == QDBusError::InvalidArgs && error.message().contains(QLatin1String("interface"))))
+        return noScreenshotPortal();
     switch (error.type()) {
     case QDBusError::ServiceUnknown:
         return noPortal();
@@ -49,10 +72,8 @@ QString reasonOf(const QDBusError &error)
     case QDBusError::TimedOut:
         return noAnswer();
     case QDBusError::UnknownObject:
-    case QDBusError::UnknownInterface:
     case QDBusError::UnknownProperty:
-        return QStringLiteral("Cannot pick from the screen: the desktop portal offers neither a "
-                              "colour picker nor screenshots.");
+        return noScreenshotPortal();
     default:
         return QStringLiteral("Cannot pick from the screen: the desktop portal refused (%1).")
             .arg(error.message().isEmpty() ? error.name() : error.message());
@@ -88,6 +109,7 @@ void PortalPicker::start()
                             "on which to ask the desktop portal."));
         return;
     }
+    m_pickerFailed = false;
     askVersion();
 }
 
@@ -132,6 +154,7 @@ void PortalPicker::onVersion(QDBusPendingCallWatcher *call)
 void PortalPicker::callPortal(Method method)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
+    m_desktopShown = false;
     // The request's path follows from our name on the bus and a token of ours,
     // so the answer is listened for before the call: it may come before the
     // call's reply.
@@ -208,6 +231,23 @@ void PortalPicker::onResponse(uint response, const QVariantMap &results)
         break;
     case 1:
         emit cancelled();
+        break;
+    case 2:
+        // The portal's front end says version 2 whatever its backend can do,
+        // and answers 2 both where the backend has no colour picker or cannot
+        // run one (its call fails at once) and, with the wlr backend, where the
+        // user pressed Escape in the desktop's picker. Only a picker that the
+        // user saw took the keyboard from this program: after that, 2 is the
+        // user's cancel. Without it nothing was shown, and the colour picker's
+        // failure leads to the interactive screenshot.
+        if (m_desktopShown) {
+            emit cancelled();
+        } else if (m_method == Method::PickColor) {
+            m_pickerFailed = true;
+            callPortal(Method::Screenshot);
+        } else {
+            fail(m_pickerFailed ? bothFailed() : QStringLiteral("The desktop's screenshot ended without a picture."));
+        }
         break;
     default:
         fail(m_method == Method::PickColor

@@ -34,6 +34,11 @@ public:
     void cancel();
     bool isRunning() const { return m_step != Step::Idle; }
 
+    // The desktop showed something of its own for the running request: its
+    // picker or its screenshot tool took the keyboard from this program. How
+    // the request ends then tells a user's cancel from a failure (onResponse).
+    void noteDesktopShown() { m_desktopShown = true; }
+
     // How long a call may go without a reply before it counts as unanswered.
     static constexpr int ReplyTimeoutMs = 5000;
 
@@ -69,6 +74,10 @@ private:
 
     Step m_step = Step::Idle;
     Method m_method = Method::PickColor;
+    bool m_desktopShown = false;
+    // The colour picker ended without showing anything; the screenshot is the
+    // second try.
+    bool m_pickerFailed = false;
     QString m_parentWindow;
     QString m_handle;  // the request's object path, expected or known
     bool m_listening = false;

@@ -46,8 +46,9 @@ bool ScreenPicker::start(QString *why)
 
     // The grab needs the loupe's window on the screen; the server maps it
     // before it reads the grab, which comes later on the same connection.
-    switch (m_screen->probePointerGrab(quint32(m_loupe->winId()))) {
-    case XcbScreen::Grab::Free:
+    // Taken here once and kept: the toolkit's grab below only takes it over.
+    switch (m_screen->grabPointer(quint32(m_loupe->winId()))) {
+    case XcbScreen::Grab::Taken:
         break;
     case XcbScreen::Grab::HeldByOther:
         m_loupe->hide();
@@ -62,6 +63,7 @@ bool ScreenPicker::start(QString *why)
         return false;
     }
     if (!m_loupe->windowHandle()->setKeyboardGrabEnabled(true)) {
+        m_screen->ungrabPointer();
         m_loupe->hide();
         m_screen.reset();
         *why = QStringLiteral("Cannot pick from the screen: another program holds the keyboard.");
@@ -200,6 +202,8 @@ void ScreenPicker::stop()
     qApp->removeEventFilter(this);
     m_loupe->releaseKeyboard();
     m_loupe->releaseMouse();
+    // Ours whether or not the toolkit knew it held it.
+    m_screen->ungrabPointer();
     m_loupe->hide();
     m_screen.reset();
 }

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,10 +27,33 @@ ScreenshotPicker::ScreenshotPicker(const QImage &screenshot, QWidget *parent)
     m_loupe->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void ScreenshotPicker::start(QScreen *screen)
+QRect ScreenshotPicker::partFor(QSize picture, const QScreen *screen, const QScreen *home)
 {
+    QRect desktop;
+    const auto screens = QGuiApplication::screens();
+    for (const QScreen *s : screens)
+        desktop |= s->geometry();
+    const qreal scale = qreal(picture.width()) / desktop.width();
+    if (std::abs(scale * desktop.height() - picture.height()) < 1) {
+        const QRect on = screen->geometry().translated(-desktop.topLeft());
+        return QRectF(on.x() * scale, on.y() * scale, on.width() * scale, on.height() * scale).toAlignedRect();
+    }
+    if (screen != home)
+        return QRect();
+    return QRect(QPoint(0, 0), (QSizeF(screen->geometry().size()) * screen->devicePixelRatio()).toSize());
+}
+
+void ScreenshotPicker::start(QScreen *screen, const QRect &part, bool active)
+{
+    m_part = part;
+    m_scale = qreal(part.width()) / screen->geometry().width();
+    setScreen(screen);
     setGeometry(screen->geometry());
     showFullScreen();
+    if (!active) {
+        m_loupe->hide();
+        return;
+    }
     raise();
     activateWindow();
     setFocus(Qt::OtherFocusReason);
@@ -42,8 +66,8 @@ QPoint ScreenshotPicker::pixelAt(QPointF position) const
 {
     // A pointer event at device pixel n comes as n divided by the scale
     // factor; multiplied back it may fall a hair short of n.
-    const qreal ratio = devicePixelRatioF();
-    return QPoint(int(std::floor(position.x() * ratio + 1e-3)), int(std::floor(position.y() * ratio + 1e-3)));
+    return m_part.topLeft()
+           + QPoint(int(std::floor(position.x() * m_scale + 1e-3)), int(std::floor(position.y() * m_scale + 1e-3)));
 }
 
 void ScreenshotPicker::showPixel(QPoint pixel, QPointF pointer)
@@ -68,9 +92,8 @@ void ScreenshotPicker::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    // One picture pixel to one device pixel, never scaled.
-    m_screenshot.setDevicePixelRatio(devicePixelRatioF());
-    painter.drawImage(QPointF(0, 0), m_screenshot);
+    // Pixels stay whole squares where the part is scaled.
+    painter.drawImage(QRectF(rect()), m_screenshot, QRectF(m_part));
 }
 
 void ScreenshotPicker::mouseMoveEvent(QMouseEvent *event)
@@ -111,11 +134,17 @@ void ScreenshotPicker::keyPressEvent(QKeyEvent *event)
         finish(pixelShown());
         break;
     case PickInput::Meaning::Step:
-        showPixel(m_pixel + step, m_pointer + QPointF(step) / devicePixelRatioF());
+        showPixel(m_pixel + step, m_pointer + QPointF(step) / m_scale);
         break;
     default:
         break;
     }
+}
+
+void ScreenshotPicker::leaveEvent(QEvent *)
+{
+    // The loupe shows on the screen where the pointer is.
+    m_loupe->hide();
 }
 
 std::optional<QRgb> ScreenshotPicker::pixelShown() const

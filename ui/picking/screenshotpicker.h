@@ -11,10 +11,12 @@
 class Loupe;
 class QScreen;
 
-// Picks a pixel of a screenshot, shown full screen one picture pixel to one
-// device pixel, with the same loupe and the same keys and buttons (PickInput)
-// as a pick from the live screen. The arrow keys move the loupe's centre by one pixel;
-// the pointer stays where it is, since not every desktop lets a program move it.
+// Picks a pixel of a screenshot, shown full screen with the same loupe and the
+// same keys and buttons (PickInput) as a pick from the live screen. One picker
+// shows one screen's part of the picture; on a desktop of several screens,
+// each screen has its own. The arrow keys move the loupe's centre by one
+// pixel; the pointer stays where it is, since not every desktop lets a program
+// move it.
 class ScreenshotPicker : public QWidget
 {
     Q_OBJECT
@@ -23,8 +25,18 @@ public:
     explicit ScreenshotPicker(const QImage &screenshot, QWidget *parent = nullptr);
     Q_DISABLE_COPY(ScreenshotPicker)
 
-    // Shows the screenshot over the whole of the given screen.
-    void start(QScreen *screen);
+    // Shows the picture's pixels in part over the whole of the given screen,
+    // scaled to it (one picture pixel to one device pixel where the part has
+    // the screen's size in device pixels). The active picker takes the keyboard
+    // and shows the loupe at once; the others once the pointer comes over them.
+    void start(QScreen *screen, const QRect &part, bool active);
+
+    // The part of a picture of the given size that a screen shows: the
+    // picture spans the whole desktop (the bounding box of every screen) when
+    // its sides keep the desktop's proportions; otherwise it is shown from its
+    // top-left corner on the given screen alone, one pixel to one device pixel,
+    // and the other screens show none of it (an empty part).
+    static QRect partFor(QSize picture, const QScreen *screen, const QScreen *home);
 
     // The picture pixel the loupe shows in its centre.
     QPoint pixel() const { return m_pixel; }
@@ -39,6 +51,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -49,6 +62,8 @@ private:
     void finish(std::optional<QRgb> pixel);
 
     QImage m_screenshot;
+    QRect m_part;
+    qreal m_scale = 1;  // picture pixels to one pixel of the widget
     Loupe *m_loupe;
     QPoint m_pixel;
     QPointF m_pointer;

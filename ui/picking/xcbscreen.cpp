@@ -236,7 +236,7 @@ QRgb XcbScreen::decode(const uchar *pixel) const
                 channelOf(value, m_format.blueMask));
 }
 
-XcbScreen::Grab XcbScreen::probePointerGrab(quint32 window) const
+XcbScreen::Grab XcbScreen::grabPointer(quint32 window) const
 {
     const XcbFunctions &x = m_xcb;
     const uint16_t events = XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE
@@ -250,15 +250,19 @@ XcbScreen::Grab XcbScreen::probePointerGrab(quint32 window) const
         return Grab::Failed;
     switch (reply->status) {
     case XCB_GRAB_STATUS_SUCCESS:
-        x.xcb_ungrab_pointer(m_connection, XCB_CURRENT_TIME);
-        x.xcb_flush(m_connection);
-        return Grab::Free;
+        return Grab::Taken;
     case XCB_GRAB_STATUS_ALREADY_GRABBED:
     case XCB_GRAB_STATUS_FROZEN:
         return Grab::HeldByOther;
     default:
         return Grab::Failed;
     }
+}
+
+void XcbScreen::ungrabPointer() const
+{
+    m_xcb.xcb_ungrab_pointer(m_connection, XCB_CURRENT_TIME);
+    m_xcb.xcb_flush(m_connection);
 }
 
 void XcbScreen::movePointer(int dx, int dy) const

@@ -30,11 +30,13 @@ public:
     // on the root window is asked of the server; the rest is painted outside.
     QImage read(const QRect &rect, QRgb outside) const;
 
-    enum class Grab { Free, HeldByOther, Failed };
-    // Whether the pointer can be grabbed for the window: it is grabbed and let
-    // go again at once. The toolkit's own grab does not tell a grab held by
-    // another program from its own success.
-    Grab probePointerGrab(quint32 window) const;
+    enum class Grab { Taken, HeldByOther, Failed };
+    // Grabs the pointer for the window and keeps it until ungrabPointer(): a
+    // grab let go and taken again could go to another program in between. The
+    // toolkit's own grab, taken after this one on the same connection, does
+    // not tell a grab held by another program from its own success.
+    Grab grabPointer(quint32 window) const;
+    void ungrabPointer() const;
 
     // Moves the pointer by the given device pixels.
     void movePointer(int dx, int dy) const;
