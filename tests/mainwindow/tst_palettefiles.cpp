@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
@@ -400,6 +401,18 @@ void tst_PaletteFiles::roundTripGivesTheSameSlots()
     dialog.answerFor(w);
 
     trigger(w, "MenuExportLibrary");
+    if (name.endsWith(u".gpl")) {
+        // What GIMP checks: its header, the column line, a colour line a slot.
+        const QList<QByteArray> lines = readFile(dialog.answer).split('\n');
+        QCOMPARE(lines.size(), 3 + 20 + 1);
+        QCOMPARE(lines[0], QByteArray("GIMP Palette"));
+        QCOMPARE(lines[1], QByteArray("Name: round"));
+        QCOMPARE(lines[2], QByteArray("Columns: 5"));
+        const QRegularExpression colour(QStringLiteral("^[ \\d]{3} [ \\d]{3} [ \\d]{3}\\t\\S.*$"));
+        for (int i = 3; i < 23; ++i)
+            QVERIFY2(colour.match(QString::fromUtf8(lines[i])).hasMatch(), lines[i].constData());
+        QVERIFY(lines[23].isEmpty());
+    }
     trigger(w, "MenuInitialize");
     QVERIFY(slotsOf(w).isEmpty());
     trigger(w, "MenuImportLibrary");
