@@ -36,7 +36,7 @@ void fuzzText(QStringView text)
             require(dropped == copied, "a copied hexadecimal code drops as the same colour");
     }
     // Around the text, white space changes nothing.
-    const QString padded = QStringLiteral(" \t") + text + QStringLiteral("\r\n");
+    const QString padded = QStringLiteral(" \t") + text.toString() + QStringLiteral("\r\n");
     require(ColorText::Dropped(padded) == dropped, "white space around a dropped text changes nothing");
     if (!dropped)
         return;
