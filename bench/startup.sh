@@ -8,7 +8,8 @@
 #   TINTBOX=F  the program to measure (default BUILD_DIR/app/tintbox), e.g. a
 #              copy kept from before a change
 #   ARGS=A     arguments for the program measured (not the floor), e.g.
-#              "--pick": then its first window is the loupe
+#              "--pick": then its first window is the loupe, which bypasses the
+#              window manager, and the watcher looks at such windows too
 #
 # The floor and Tintbox run alternately, each start in a fresh folder seeded with
 # a full 20-slot "color.lib". For every start it measures:
@@ -49,6 +50,8 @@ runs=${RUNS:-15}
 settle=${SETTLE:-1}
 tintbox=${TINTBOX:-$build/app/tintbox}
 read -r -a tintbox_args <<<"${ARGS:-}"
+watch_options=()
+[ "${#tintbox_args[@]}" -eq 0 ] || watch_options=(--popups)
 
 if [ ! -x "$tintbox" ]; then
     echo "startup.sh: $tintbox is missing; build Tintbox first" >&2
@@ -222,10 +225,10 @@ run_once() {
 # One start of each, not counted: the page cache and the font caches are warm
 # for both afterwards. These starts also check that the first complete paint
 # shows what the window goes on showing.
-start_watch --check 500
+start_watch --check 500 "${watch_options[@]}"
 run_once "$floor" check
 run_once "$tintbox" check
-start_watch
+start_watch "${watch_options[@]}"
 
 echo "Start-up on Xvfb $DISPLAY ($session_bus), $runs pairs, window left ${settle}s before the memory reading"
 [ "${#tintbox_args[@]}" -eq 0 ] || echo "Tintbox started with: ${tintbox_args[*]}"
