@@ -6,19 +6,26 @@
 # and --format name give status 3; a pointer grab held by another program
 # gives status 2 and one line on standard error. With --copy, the code is on
 # the clipboard (with its colour data) while the program stays without a
-# window, and the program ends once another program takes the clipboard.
+# window, and the program ends once another program takes the clipboard;
+# where a clipboard manager runs (a stand-in here), the program hands the
+# clipboard to it and ends at once.
 #
-#   tests/e2e/pick_command.sh TINTBOX GRABHOLDER
+#   tests/e2e/pick_command.sh TINTBOX GRABHOLDER CLIPBOARDMANAGER
 . "$(dirname "$0")/lib.sh"
-grabholder=$(realpath "${2:?usage: $0 TINTBOX GRABHOLDER}")
+grabholder=$(realpath "${2:?usage: $0 TINTBOX GRABHOLDER CLIPBOARDMANAGER}")
+clipboardmanager=$(realpath "${3:?usage: $0 TINTBOX GRABHOLDER CLIPBOARDMANAGER}")
 need_tools xsetroot
 
 holder_pid=""
+manager_pid=""
 test_cleanup() {
-    if [ -n "$holder_pid" ]; then
-        kill "$holder_pid" 2>/dev/null || true
-        wait "$holder_pid" 2>/dev/null || true
-    fi
+    local pid
+    for pid in "$holder_pid" "$manager_pid"; do
+        if [ -n "$pid" ]; then
+            kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
+        fi
+    done
 }
 
 # Starts `tintbox --pick` with the given options in a folder without a
@@ -112,7 +119,8 @@ start_pick
 expect_output "a held grab" 2 "" 1
 grep -q "^tintbox: Cannot pick from the screen: another program holds the mouse pointer" "$work/err" \
     || fail "the held grab is not named: $(cat "$work/err")"
-test_cleanup
+kill "$holder_pid"
+wait "$holder_pid" 2>/dev/null || true
 holder_pid=""
 
 # --copy: the code printed and on the clipboard, with its colour data, served
@@ -144,5 +152,20 @@ expect_clipboard "210,105,30" "--copy, a second later"
 printf 'taken' | xclip -selection clipboard
 expect_output "--copy" 0 "210,105,30" -1
 expect_clipboard "taken" "the other program's copy"
+
+# A clipboard manager runs: the program hands the clipboard to it and ends.
+"$clipboardmanager" >"$work/manager.out" 2>&1 &
+manager_pid=$!
+for _ in $(seq 100); do
+    grep -q ready "$work/manager.out" && break
+    kill -0 "$manager_pid" 2>/dev/null || fail "clipboardmanager ended: $(cat "$work/manager.out")"
+    sleep 0.05
+done
+xsetroot -solid '#2E8B57'
+start_pick --copy --format hex
+pick_at 30 20
+expect_output "--copy with a clipboard manager" 0 "2E8B57" -1
+grep -qx "saved 2E8B57" "$work/manager.out" || fail "the manager saved no code: $(cat "$work/manager.out")"
+expect_clipboard "2E8B57" "the manager's copy"
 
 echo "PASS"
