@@ -71,7 +71,7 @@ void release()
         if (previous)
             previous(message.type, context, message.message);
         else
-            std::fprintf(stderr, "%s\n", qPrintable(message.message));
+            std::fputs(qPrintable(message.message + u'\n'), stderr);
     }
     kept.clear();
 }
