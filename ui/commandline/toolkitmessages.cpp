@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <cstdio>
+#include <mutex>
 #include <unistd.h>
 
 namespace ToolkitMessages {
@@ -22,6 +23,8 @@ struct Kept
 };
 
 QtMessageHandler previous = nullptr;
+// The toolkit's threads (the X connection's, the bus's) write messages too.
+std::mutex keeping;
 QList<Kept> kept;
 
 QString firstLine(const QString &text)
@@ -31,6 +34,7 @@ QString firstLine(const QString &text)
 
 void keep(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    const std::lock_guard lock(keeping);
     if (type != QtFatalMsg) {
         // A toolkit that warns on and on is not kept in memory without end.
         constexpr qsizetype MaxKept = 200;
@@ -65,6 +69,7 @@ void hold()
 void release()
 {
     qInstallMessageHandler(previous);
+    const std::lock_guard lock(keeping);
     for (const Kept &message : std::as_const(kept)) {
         const QMessageLogContext context(nullptr, 0, nullptr,
                                          message.category.isEmpty() ? nullptr : message.category.constData());
@@ -79,6 +84,7 @@ void release()
 void drop()
 {
     qInstallMessageHandler(previous);
+    const std::lock_guard lock(keeping);
     kept.clear();
 }
 
