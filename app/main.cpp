@@ -1,5 +1,9 @@
+#include "commandlineoptions.h"
+#include "exitstatus.h"
 #include "fonts.h"
 #include "frmmain.h"
+#include "pickcommand.h"
+#include "toolkitmessages.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -10,26 +14,42 @@
 
 #include <fontconfig/fontconfig.h>
 
-int main(int argc, char *argv[])
+namespace {
+
+QStringList argumentsOf(int argc, char *argv[])
 {
-    // Under a file-size limit a save past the limit would otherwise
-    // kill the program with SIGXFSZ; ignored, the write fails with EFBIG and
-    // the failure is reported like a full disk, with the slots kept.
-    std::signal(SIGXFSZ, SIG_IGN);
-    // The menu bar belongs to the window, whose size is fixed. Asking the
-    // desktop for a global menu would also cost a blocking D-Bus round trip.
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    // Reading the system's font configuration is the longest step of start-up
-    // and needs nothing of Qt: it runs on another processor while the
-    // application connects to the display, and Qt finds it done.
-    // One heap for both threads: a second one would only add its own pages.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Reading the system's font configuration is the longest step of start-up
+// and needs nothing of Qt: it runs on another processor while the
+// application connects to the display, and Qt finds it done.
+// One heap for both threads: a second one would only add its own pages.
+std::thread readFontConfiguration()
+{
     mallopt(M_ARENA_MAX, 1);
-    std::thread fontConfiguration([] { FcInit(); });
-    QApplication app(argc, argv);
-    fontConfiguration.join();
+    return std::thread([] { FcInit(); });
+}
+
+void nameApplication()
+{
     QApplication::setApplicationName(QStringLiteral("Tintbox"));
     QApplication::setApplicationVersion(QStringLiteral(TINTBOX_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("tintbox"));
+}
+
+int runWindow(int argc, char *argv[])
+{
+    // The menu bar belongs to the window, whose size is fixed. Asking the
+    // desktop for a global menu would also cost a blocking D-Bus round trip.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    std::thread fontConfiguration = readFontConfiguration();
+    QApplication app(argc, argv);
+    fontConfiguration.join();
+    nameApplication();
 
     // Menus, tooltips and message boxes use the window's font. A text field
     // lays its text out once in the application font before it takes its own;
@@ -45,4 +65,55 @@ int main(int argc, char *argv[])
     window.move(screen.center() - window.rect().center());
     window.show();
     return app.exec();
+}
+
+// One pick, and no main window: the loupe (or the portal's picker) is all
+// that shows.
+int runPick(int argc, char *argv[], const CommandLineRequest &request)
+{
+    std::thread fontConfiguration = readFontConfiguration();
+    ToolkitMessages::hold();
+    QApplication app(argc, argv);
+    fontConfiguration.join();
+    nameApplication();
+    // The loupe writes its code in the window's font.
+    QApplication::setFont(Fonts::windowFont());
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    PickCommand pick(request.format, request.copy);
+    // Queued: a pick that fails at once ends the event loop once it runs.
+    QObject::connect(&pick, &PickCommand::finished, &app, &QCoreApplication::exit, Qt::QueuedConnection);
+    pick.start();
+    const int status = app.exec();
+    // A pick that went wrong has said why in one line.
+    if (status == ExitStatus::Failed || status == ExitStatus::NoName)
+        ToolkitMessages::drop();
+    else
+        ToolkitMessages::release();
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Under a file-size limit a save past the limit would otherwise
+    // kill the program with SIGXFSZ; ignored, the write fails with EFBIG and
+    // the failure is reported like a full disk, with the slots kept.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    // Without arguments the window starts at once, as it always has.
+    const CommandLineRequest request =
+        argc > 1 ? CommandLineOptions::parse(argumentsOf(argc, argv)) : CommandLineRequest{};
+    switch (request.kind) {
+    case CommandLineRequest::Kind::Window:
+        return runWindow(argc, argv);
+    case CommandLineRequest::Kind::Pick:
+        return runPick(argc, argv, request);
+    case CommandLineRequest::Kind::Help:
+    case CommandLineRequest::Kind::Version:
+    case CommandLineRequest::Kind::Usage:
+        break;
+    }
+    return CommandLineOptions::answer(request);
 }

@@ -7,6 +7,9 @@
 #   SETTLE=S   seconds a window is left running after it was mapped (default 1)
 #   TINTBOX=F  the program to measure (default BUILD_DIR/app/tintbox), e.g. a
 #              copy kept from before a change
+#   ARGS=A     arguments for the program measured (not the floor), e.g.
+#              "--pick": then its first window is the loupe, which bypasses the
+#              window manager, and the watcher looks at such windows too
 #
 # The floor and Tintbox run alternately, each start in a fresh folder seeded with
 # a full 20-slot "color.lib". For every start it measures:
@@ -46,6 +49,9 @@ build=$(cd "${1:-$root/build}" && pwd)
 runs=${RUNS:-15}
 settle=${SETTLE:-1}
 tintbox=${TINTBOX:-$build/app/tintbox}
+read -r -a tintbox_args <<<"${ARGS:-}"
+watch_options=()
+[ "${#tintbox_args[@]}" -eq 0 ] || watch_options=(--popups)
 
 if [ ! -x "$tintbox" ]; then
     echo "startup.sh: $tintbox is missing; build Tintbox first" >&2
@@ -165,12 +171,14 @@ cpu_us() {
 # window's pixels (the watcher must run with --check).
 run_once() {
     local program=$1 checking=${2:-} folder kind window="" id usec verdict="" t0 t_map="" t_paint="" pid
+    local -a args=()
+    [ "$program" = "$tintbox" ] && args=("${tintbox_args[@]}")
     folder=$(mktemp -d "$work/run.XXXXXX")
     cp "$library" "$folder/color.lib"
     drain_events
     cd "$folder"
     t0=$EPOCHREALTIME
-    "$program" >"$folder/out.log" 2>&1 &
+    "$program" "${args[@]}" >"$folder/out.log" 2>&1 &
     pid=$!
     # The program's window is the first one mapped; a window whose drawing
     # never covers it ends the wait after 30 seconds without an event.
@@ -217,12 +225,13 @@ run_once() {
 # One start of each, not counted: the page cache and the font caches are warm
 # for both afterwards. These starts also check that the first complete paint
 # shows what the window goes on showing.
-start_watch --check 500
+start_watch --check 500 "${watch_options[@]}"
 run_once "$floor" check
 run_once "$tintbox" check
-start_watch
+start_watch "${watch_options[@]}"
 
 echo "Start-up on Xvfb $DISPLAY ($session_bus), $runs pairs, window left ${settle}s before the memory reading"
+[ "${#tintbox_args[@]}" -eq 0 ] || echo "Tintbox started with: ${tintbox_args[*]}"
 echo "(first complete paint checked: it shows what the window shows half a second later, for both)"
 printf '%4s  %8s %8s %6s  %8s %8s %6s  %8s %8s %6s  %9s %9s %6s\n' pair \
     "map ms" tintbox ratio "paint ms" tintbox ratio "cpu ms" tintbox ratio "floor KiB" tintbox ratio

@@ -2,12 +2,13 @@
 
 #include "colorcodes.h"
 #include "libraryreader.h"
+#include "savedfile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -137,29 +138,8 @@ std::optional<LibraryError> Library::SaveLibrary() const
 
 std::optional<LibraryError> Library::writeFile(const QByteArray &content) const
 {
-    // Replacing the file through a new one would also overwrite a file the user
-    // has write-protected; refuse as a plain write would (also for root).
-    const QFileInfo info(m_fileName);
-    // WriteUser says what this process may do, which for root is anything; the
-    // owner, group and other bits say what the file allows.
-    constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup
-                              | QFileDevice::WriteOther;
-    if (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite)))
-        return LibraryError{0, QStringLiteral("the file is write-protected")};
-
-    QSaveFile file(m_fileName);
-    // Unbuffered, so that a full disk or a file-size limit fails write() itself:
-    // a buffered write that fails only when commit() flushes it goes unnoticed
-    // there (Qt 6.4), and an empty file would replace the library.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return LibraryError{0, file.errorString()};
-    if (file.write(content) != content.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return LibraryError{0, why};
-    }
-    if (!file.commit())
-        return LibraryError{0, file.errorString()};
+    if (auto why = SavedFile::write(m_fileName, content))
+        return LibraryError{0, *why};
     return std::nullopt;
 }
 
@@ -223,9 +203,32 @@ void Library::ReloadLibrary()
     }
 }
 
-bool Library::apply(const LibraryCommand &command)
+bool Library::apply(const LibraryCommand &command, LibrarySaveResult *counts)
 {
     switch (command.kind) {
+    case LibraryCommand::Kind::AddSeveral: {
+        LibrarySaveResult tally;
+        for (const LibrarySlot &slot : command.several) {
+            const auto begin = m_slots.cbegin();
+            const bool held = std::any_of(begin, begin + m_count, [&slot](const LibrarySlot &s) {
+                return s.color == slot.color;
+            });
+            if (held) {
+                ++tally.alreadyThere;
+            } else if (isFull()) {
+                ++tally.notFitted;
+            } else {
+                m_slots[m_count++] = slot;
+                ++tally.added;
+            }
+        }
+        if (counts) {
+            counts->added = tally.added;
+            counts->alreadyThere = tally.alreadyThere;
+            counts->notFitted = tally.notFitted;
+        }
+        return tally.added > 0;
+    }
     case LibraryCommand::Kind::Add:
         if (isFull())
             return false;
@@ -269,7 +272,10 @@ LibrarySaveResult Library::save(const LibraryCommand &command)
 
     if (command.kind == LibraryCommand::Kind::Add && isFull())
         return {.full = true};
-    const bool changed = apply(command);
+    LibrarySaveResult result;
+    const bool changed = apply(command, &result);
+    if (command.kind == LibraryCommand::Kind::AddSeveral && !changed && m_unsaved.isEmpty())
+        return result;
 
     std::optional<LibraryError> error;
     const QByteArray content = fileContent();
@@ -282,11 +288,12 @@ LibrarySaveResult Library::save(const LibraryCommand &command)
     if (error) {
         if (changed)
             m_unsaved.append(command);
-        return {.error = error};
+        result.error = error;
+        return result;
     }
     m_fileBytes = content;
     m_unsaved.clear();
-    return {};
+    return result;
 }
 
 LibrarySaveResult Library::saveAdd(const LibrarySlot &slot)
@@ -297,6 +304,11 @@ LibrarySaveResult Library::saveAdd(const LibrarySlot &slot)
 LibrarySaveResult Library::saveDelete(int s, const LibrarySlot &chosen)
 {
     return save({LibraryCommand::Kind::Delete, chosen, s});
+}
+
+LibrarySaveResult Library::saveAddSeveral(const QList<LibrarySlot> &entries)
+{
+    return save({.kind = LibraryCommand::Kind::AddSeveral, .several = entries});
 }
 
 LibrarySaveResult Library::saveInitialise()

@@ -26,6 +26,12 @@ struct LibrarySaveResult
     // The save failed: the command stays on the slots, and the next save
     // writes it too.
     std::optional<LibraryError> error;
+    // What an add of several colours came to, colour by colour: added to a
+    // free slot, held by a slot already (or given twice), or left out for
+    // want of a free slot.
+    int added = 0;
+    int alreadyThere = 0;
+    int notFitted = 0;
 };
 
 // The favourites library: 20 slots, the count of filled ones, and the library
@@ -72,6 +78,10 @@ public:
     // Removes the slot that was `chosen` at index s: there, if it still holds
     // the chosen codes, else the nearest slot that does; nothing when none does.
     LibrarySaveResult saveDelete(int s, const LibrarySlot &chosen);
+    // Adds the colours no slot holds to the free slots, in their order, under
+    // one lock; those that find no free slot are left out. Nothing is written
+    // when nothing changes.
+    LibrarySaveResult saveAddSeveral(const QList<LibrarySlot> &entries);
     LibrarySaveResult saveInitialise();
     // Writes the slots the file holds again (the window's close, and the add
     // that found the library full).
@@ -110,7 +120,8 @@ private:
     void initialise();
     // False when the command found nothing to do (a full library, a deleted
     // colour that is gone).
-    bool apply(const LibraryCommand &command);
+    // An add of several colours counts what became of each in `counts`.
+    bool apply(const LibraryCommand &command, LibrarySaveResult *counts = nullptr);
     LibrarySaveResult save(const LibraryCommand &command);
 
     QString m_fileName;

@@ -2,6 +2,8 @@
 
 #include "libraryslot.h"
 
+#include <QList>
+
 // A command of the library panel as it is saved. The file may have changed
 // since the user gave the command (another window on the same file), so a
 // command is applied to the slots the file holds at the moment of the save,
@@ -13,9 +15,11 @@ struct LibraryCommand
         Delete,     // removes the slot holding `slot`, looked for at `place` first
         Initialise, // empties every slot
         Rewrite,    // changes nothing: writes the slots the file holds again
+        AddSeveral, // fills the free slots with those of `several` whose colour no slot holds
     };
 
     Kind kind = Kind::Rewrite;
     LibrarySlot slot;
     int place = -1;
+    QList<LibrarySlot> several;
 };

@@ -2,7 +2,7 @@
 // of day in microseconds, when each is mapped and when the drawing done into
 // it first covers every one of its pixels: its first complete paint.
 //
-//   paintwatch [--check MS]
+//   paintwatch [--check MS] [--popups]
 //
 // It prints "ready" once it listens, then a line per event:
 //   map WINDOW MICROSECONDS
@@ -19,6 +19,9 @@
 // so that a run can confirm that the first complete paint already showed what
 // the window goes on showing. Reading all the pixels costs the X server time;
 // timed runs go without it.
+//
+// With --popups, windows that bypass the window manager (menus, tooltips, the
+// loupe of a pick) are watched too.
 //
 // The drawing is seen through the X DAMAGE extension: a damage object made
 // when the window is created reports every rectangle drawn into it.
@@ -145,11 +148,16 @@ void check(xcb_connection_t *connection, xcb_window_t window, Watched &watched)
 int main(int argc, char *argv[])
 {
     int checkMs = 0;
-    if (argc == 3 && std::strcmp(argv[1], "--check") == 0)
-        checkMs = std::atoi(argv[2]);
-    else if (argc != 1) {
-        std::fprintf(stderr, "usage: paintwatch [--check MS]\n");
-        return 2;
+    bool popups = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--check") == 0 && i + 1 < argc) {
+            checkMs = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--popups") == 0) {
+            popups = true;
+        } else {
+            std::fprintf(stderr, "usage: paintwatch [--check MS] [--popups]\n");
+            return 2;
+        }
     }
 
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
@@ -182,7 +190,7 @@ int main(int argc, char *argv[])
         if (type == XCB_CREATE_NOTIFY) {
             const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
             // Menus and tooltips bypass the window manager; a program's window does not.
-            if (created->parent == root && !created->override_redirect) {
+            if (created->parent == root && (popups || !created->override_redirect)) {
                 Watched &watched = windows[created->window];
                 watched.width = created->width;
                 watched.height = created->height;

@@ -116,6 +116,9 @@ private slots:
 
     void commandOnTheFileAsItIsNow_data();
     void commandOnTheFileAsItIsNow();
+    void addSeveral_data();
+    void addSeveral();
+    void addSeveralThatFailsIsKept();
     void followFile_data();
     void followFile();
     void failedSaveIsAppliedAgainToAChangedFile();
@@ -631,6 +634,84 @@ void tst_Library::commandOnTheFileAsItIsNow()
     // An add that found the library full writes nothing.
     QCOMPARE(readLibrary(), full ? fileBefore : fileOf(expected));
     QVERIFY(!QFile::exists(library.lockFileName()));
+}
+
+void tst_Library::addSeveral_data()
+{
+    QTest::addColumn<QByteArray>("start");   // letters, read at start
+    QTest::addColumn<QByteArray>("outside"); // null: the file is left alone
+    QTest::addColumn<QByteArray>("adding");  // letters
+    QTest::addColumn<QByteArray>("expected"); // letters
+    QTest::addColumn<QList<int>>("counts");   // added, already there, not fitted
+
+    const QByteArray twenty = "ABCDEFGHIJKLMNOPQRST";
+    const QByteArray none;
+    QTest::newRow("into an empty library") << QByteArray() << none << QByteArray("ABC")
+                                           << QByteArray("ABC") << QList<int>{3, 0, 0};
+    QTest::newRow("colours held already, and given twice")
+        << QByteArray("AB") << none << QByteArray("BCCAD") << QByteArray("ABCD") << QList<int>{2, 3, 0};
+    QTest::newRow("more than the free slots")
+        << twenty.first(17) << none << QByteArray("UVWXY") << twenty.first(17) + "UVW"
+        << QList<int>{3, 0, 2};
+    QTest::newRow("the other window's adds kept, its colours not added twice")
+        << QByteArray("A") << fileOf("AXY") << QByteArray("BYC") << QByteArray("AXYBC")
+        << QList<int>{2, 1, 0};
+    QTest::newRow("the other window's delete kept")
+        << QByteArray("AB") << fileOf("B") << QByteArray("C") << QByteArray("BC") << QList<int>{1, 0, 0};
+    QTest::newRow("the file filled elsewhere")
+        << twenty.first(18) << fileOf(twenty) << QByteArray("UV") << twenty << QList<int>{0, 0, 2};
+    QTest::newRow("nothing new") << QByteArray("AB") << none << QByteArray("BA") << QByteArray("AB")
+                                 << QList<int>{0, 2, 0};
+}
+
+void tst_Library::addSeveral()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, outside);
+    QFETCH(QByteArray, adding);
+    QFETCH(QByteArray, expected);
+    QFETCH(QList<int>, counts);
+
+    // Given a library read from its file, and the file changed since by another
+    // program, or not
+    writeLibrary(fileOf(start));
+    Library library(m_file);
+    QVERIFY(!library.LoadLibrary());
+    changeFromOutside(outside);
+    const QByteArray fileBefore = readLibrary();
+
+    // When several colours are added at once
+    const LibrarySaveResult result = library.saveAddSeveral(slotsOf(adding));
+
+    // Then the new ones went to the free slots of what the file held, in order
+    QVERIFY2(!result.error, result.error ? qPrintable(result.error->what) : "");
+    QVERIFY(!result.full);
+    QCOMPARE((QList<int>{result.added, result.alreadyThere, result.notFitted}), counts);
+    QCOMPARE(filledSlotsOf(library), slotsOf(expected));
+    // and the file holds them; an add that adds nothing writes nothing.
+    QCOMPARE(readLibrary(), counts[0] > 0 ? fileOf(expected) : fileBefore);
+    QVERIFY(!QFile::exists(library.lockFileName()));
+}
+
+void tst_Library::addSeveralThatFailsIsKept()
+{
+    // Given an add of several colours that could not be saved
+    writeLibrary(fileOf("A"));
+    Library library(m_file);
+    QVERIFY(!library.LoadLibrary());
+    QVERIFY(QFile::setPermissions(m_file, QFileDevice::ReadOwner));
+    const LibrarySaveResult failed = library.saveAddSeveral(slotsOf("BC"));
+    QVERIFY(failed.error.has_value());
+    QCOMPARE(failed.added, 2);
+    QCOMPARE(readLibrary(), fileOf("A"));
+
+    // When another program adds D, and the file may be written again
+    QVERIFY(QFile::setPermissions(m_file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    writeLibrary(fileOf("AD"));
+
+    // Then the next save writes D and the colours not saved before
+    QVERIFY(!library.saveRewrite().error);
+    QCOMPARE(readLibrary(), fileOf("ADBC"));
 }
 
 void tst_Library::followFile_data()

@@ -77,6 +77,7 @@ frmMain::frmMain(const QString &libraryFile, QWidget *parent)
     createControls();
     createMenus();
     createPickMenuItem();
+    createPaletteMenuItems();
     connectHandlers();
     createDragAndDrop();
     setFocusOrder();

@@ -54,6 +54,13 @@ public:
     // drag; tests look at the drag instead of running it.
     using DragHandler = std::function<void(QDrag &drag)>;
     void setDragHandler(DragHandler handler) { m_drag = std::move(handler); }
+    // How the window asks for the file a palette is exported to (save) or
+    // imported from; empty when the user gave none. selectedFilter comes in
+    // as the filter to offer first and goes out as the one chosen. Tests
+    // answer it without a person.
+    using FileChooser = std::function<QString(bool save, const QString &caption, const QString &folder,
+                                              const QString &filters, QString *selectedFilter)>;
+    void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
 
     // The state record.
     qint16 LibraryCount() const { return m_library.LibraryCount(); }
@@ -140,6 +147,11 @@ private:
     void createPickMenuItem();
     void MenuPickColor_Click();
 
+    // Palettes for other tools (frmmain_palettefile.cpp).
+    void createPaletteMenuItems();
+    void MenuExportLibrary_Click();
+    void MenuImportLibrary_Click();
+
     // The help windows.
     void MenuUse_Click();
     void MenuInfo_Click();
@@ -186,6 +198,8 @@ private:
     QAction *MenuLookLibrary = nullptr;
     QAction *MenuCloseLibrary = nullptr;
     QAction *MenuInitialize = nullptr;
+    QAction *MenuExportLibrary = nullptr;  // after the menu's specified items
+    QAction *MenuImportLibrary = nullptr;
     QMenu *MenuHelp = nullptr;
     QAction *MenuUse = nullptr;
     QAction *MenuInfo = nullptr;
@@ -206,6 +220,9 @@ private:
     MessageHandler m_showMessage;
     EndHandler m_end;
     DragHandler m_drag;
+    FileChooser m_chooseFile;
+    // Where the last palette was exported to or imported from.
+    QString m_paletteFolder;
     ColorDropFilter *m_dropFilter = nullptr;
     PopupDragStart *m_previewDrag = nullptr;
 };

@@ -74,7 +74,7 @@ void ColorPick::startWithPortal()
         connect(m_portal, &PortalPicker::cancelled, this, &ColorPick::giveUp);
         connect(m_portal, &PortalPicker::failed, this, &ColorPick::fail);
     }
-    if (QApplication::platformName() == QLatin1String("xcb"))
+    if (m_window && QApplication::platformName() == QLatin1String("xcb"))
         m_portal->setParentWindow(QStringLiteral("x11:%1").arg(quint64(m_window->winId()), 0, 16));
 
     // Modal to the window but not blocking: the portal's answer comes through
@@ -171,7 +171,7 @@ void ColorPick::end()
     // The waiting box, the screenshot or the menu that started the pick had
     // the keyboard; the window takes it back, so its shortcuts work at once.
     const QWidget *active = QApplication::activeWindow();
-    if (!active || !active->isVisible())
+    if (m_window && (!active || !active->isVisible()))
         m_window->activateWindow();
 }
 
@@ -184,6 +184,7 @@ void ColorPick::take(const QColor &color)
 void ColorPick::giveUp()
 {
     end();
+    emit cancelled();
 }
 
 void ColorPick::fail(const QString &why)

@@ -23,13 +23,14 @@ class ColorPick : public QObject
     Q_OBJECT
 
 public:
-    // window owns the pick: the portal's dialogs and the waiting box belong to it.
+    // window owns the pick: the portal's dialogs and the waiting box belong to
+    // it. Without one (a pick from the command line) they stand alone.
     explicit ColorPick(QWidget *window);
     ~ColorPick() override;
     Q_DISABLE_COPY(ColorPick)
 
-    // Starts a pick unless one runs. Exactly one of picked, failed or nothing
-    // (given up) follows.
+    // Starts a pick unless one runs. Exactly one of picked, cancelled (given
+    // up by the user) or failed follows.
     void start();
     bool isRunning() const { return m_running; }
 
@@ -38,6 +39,7 @@ public:
 
 signals:
     void picked(const QColor &color);
+    void cancelled();
     void failed(const QString &why);
 
 private:

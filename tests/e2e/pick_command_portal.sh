@@ -1,0 +1,83 @@
+#!/bin/bash
+# `tintbox --pick` where an X client may not read the screen (a Wayland
+# session): the desktop portal, here a stand-in (fakeportal) on a private
+# session bus, picks. Its colour is printed; its cancel gives status 1; a
+# wait that the user gives up in the waiting box gives status 1 and closes
+# the request; without a portal the status is 2 with one line saying why.
+#
+#   tests/e2e/pick_command_portal.sh TINTBOX FAKEPORTAL
+. "$(dirname "$0")/lib.sh"
+fakeportal=$(realpath "${2:?usage: $0 TINTBOX FAKEPORTAL}")
+need_tools dbus-daemon xsetroot
+
+portal_pid=""
+stop_portal() {
+    if [ -n "$portal_pid" ]; then
+        kill "$portal_pid" 2>/dev/null || true
+        wait "$portal_pid" 2>/dev/null || true
+        portal_pid=""
+    fi
+}
+test_cleanup() { stop_portal; }
+
+start_portal() {
+    "$fakeportal" "$@" >"$work/portal.out" 2>&1 &
+    portal_pid=$!
+    for _ in $(seq 100); do
+        grep -q ready "$work/portal.out" && return 0
+        kill -0 "$portal_pid" 2>/dev/null || fail "fakeportal ended: $(cat "$work/portal.out")"
+        sleep 0.05
+    done
+    fail "fakeportal is not ready"
+}
+
+start_pick() {
+    make_folder none
+    (cd "$folder" && XDG_SESSION_TYPE=wayland exec "$tintbox" --pick "$@") >"$work/out" 2>"$work/err" &
+    app_pid=$!
+    app_pids+=("$app_pid")
+}
+
+expect_output() {
+    local what=$1 status=$2 out=$3
+    wait_exit
+    [ "$exit_status" -eq "$status" ] || fail "$what: exit status $exit_status, expected $status ($(cat "$work/err"))"
+    [ "$(cat "$work/out")" = "$out" ] || fail "$what: standard output \"$(cat "$work/out")\", expected \"$out\""
+}
+
+start_x
+start_bus
+# What the screen shows is not what the portal answers.
+xsetroot -solid '#FFFFFF'
+
+start_portal answer 0.2 0.4 0.6
+start_pick --format decimal
+expect_output "the portal's colour" 0 "51,102,153"
+grep -q "^PickColor parent= " "$work/portal.out" \
+    || fail "the portal was asked for a window's dialog: $(cat "$work/portal.out")"
+stop_portal
+
+start_portal cancel
+start_pick
+expect_output "the portal's cancel" 1 ""
+stop_portal
+
+# The waiting box, a window of its own, and its Cancel.
+start_portal never
+start_pick --format hex
+box=$(wait_message_box)
+[ "$(xdotool getwindowname "$box")" = Tintbox ] || fail "the waiting box is titled \"$(xdotool getwindowname "$box")\""
+focus_window "$box"
+xdotool key Escape
+expect_output "the wait given up" 1 ""
+grep -q "^Close /org/freedesktop/portal/desktop/request/" "$work/portal.out" \
+    || fail "the request was not closed: $(cat "$work/portal.out")"
+stop_portal
+
+start_pick --format hex
+expect_output "no portal" 2 ""
+[ "$(wc -l <"$work/err")" -eq 1 ] || fail "no portal: standard error is not one line: $(cat "$work/err")"
+grep -q "^tintbox: Cannot pick from the screen: no desktop portal" "$work/err" \
+    || fail "no portal: $(cat "$work/err")"
+
+echo "PASS"

@@ -1,0 +1,158 @@
+#include "commandlineoptions.h"
+
+#include "exitstatus.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace CommandLineOptions {
+
+namespace {
+
+constexpr char ProgramName[] = "tintbox";
+
+struct Options
+{
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Shows this help and exits.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Shows the version and exits.")};
+    QCommandLineOption pick{
+        QStringLiteral("pick"),
+        QStringLiteral("Picks one colour from the screen as \"Pick from Screen\" does, without the "
+                       "main window, prints its code and a newline on standard output and exits.")};
+    QCommandLineOption format{
+        QStringLiteral("format"),
+        QStringLiteral("With --pick: what is printed. hex (FF6347), html (#FF6347, the default), "
+                       "decimal (255,99,71), or a CSS form as \"Copy as CSS\" copies it: rgb, hsl, "
+                       "oklch or name (tomato)."),
+        QStringLiteral("FORMAT"), QStringLiteral("html")};
+    QCommandLineOption copy{
+        QStringLiteral("copy"),
+        QStringLiteral("With --pick: also puts the code on the clipboard, with the colour as "
+                       "colour data. On X11, without a clipboard manager, the program stays "
+                       "(without a window) until another program takes the clipboard.")};
+};
+
+// The toolkit's own options, which QGuiApplication, QApplication and the X11
+// platform take out of the arguments themselves.
+void addToolkitOptions(QCommandLineParser &parser)
+{
+    const char *const withValue[] = {
+        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+        "qwindowicon", "icon", "qwindowtitle", "title", "session", "display", "name", "style",
+        "stylesheet", "qmljsdebugger",
+    };
+    const char *const flags[] = {"reverse", "nograb", "dograb", "widgetcount", "testability"};
+    for (const char *name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : flags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+void prepare(QCommandLineParser &parser, const Options &options)
+{
+    // The toolkit's options have a single dash: -platform, -display.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("A colour picker that copies colour codes for web pages. Without options it "
+                       "opens its window."));
+    parser.addOptions({options.help, options.version, options.pick, options.format, options.copy});
+    addToolkitOptions(parser);
+}
+
+QString usageLine()
+{
+    return QStringLiteral("Usage: %1 [--pick [--format FORMAT] [--copy]] | --help | --version")
+        .arg(QLatin1String(ProgramName));
+}
+
+CommandLineRequest usage(const QString &error)
+{
+    return {.kind = CommandLineRequest::Kind::Usage, .error = error};
+}
+
+void print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+CommandLineRequest parse(const QStringList &arguments)
+{
+    const Options options;
+    QCommandLineParser parser;
+    prepare(parser, options);
+    if (!parser.parse(arguments))
+        return usage(parser.errorText());
+    if (!parser.positionalArguments().isEmpty()) {
+        return usage(QStringLiteral("Unexpected argument '%1'.")
+                         .arg(parser.positionalArguments().constFirst()));
+    }
+    if (parser.isSet(options.help))
+        return {.kind = CommandLineRequest::Kind::Help};
+    if (parser.isSet(options.version))
+        return {.kind = CommandLineRequest::Kind::Version};
+    if (!parser.isSet(options.pick)) {
+        if (parser.isSet(options.format) || parser.isSet(options.copy))
+            return usage(QStringLiteral("--format and --copy go with --pick."));
+        return {};
+    }
+    const QString formatName = parser.value(options.format);
+    const auto format = PickFormats::ofName(formatName);
+    if (!format) {
+        return usage(QStringLiteral("Unknown format '%1': it is one of %2.")
+                         .arg(formatName, PickFormats::names()));
+    }
+    return {.kind = CommandLineRequest::Kind::Pick, .format = *format, .copy = parser.isSet(options.copy)};
+}
+
+int answer(const CommandLineRequest &request)
+{
+    switch (request.kind) {
+    case CommandLineRequest::Kind::Help: {
+        // The parser's help names the program by the application's first argument.
+        int argc = 1;
+        char name[] = "tintbox";
+        char *argv[] = {name, nullptr};
+        QCoreApplication application(argc, argv);
+        const Options options;
+        QCommandLineParser parser;
+        prepare(parser, options);
+        print(stdout, parser.helpText()
+                          + QStringLiteral("\nExit statuses:\n"
+                                           "  0   a colour was picked (or the window was closed)\n"
+                                           "  1   the pick was given up (Escape, a right click)\n"
+                                           "  2   the pick failed (no display, no desktop portal, the\n"
+                                           "      pointer held by another program, no answer in time);\n"
+                                           "      one line on standard error says why\n"
+                                           "  3   --format name, and the colour has no CSS name\n"
+                                           "  64  a wrong command line\n"));
+        return ExitStatus::Picked;
+    }
+    case CommandLineRequest::Kind::Version:
+        print(stdout, QStringLiteral("Tintbox %1\n").arg(QStringLiteral(TINTBOX_VERSION)));
+        return ExitStatus::Picked;
+    case CommandLineRequest::Kind::Usage:
+        print(stderr, QStringLiteral("%1: %2\n%3\n")
+                          .arg(QLatin1String(ProgramName), request.error, usageLine()));
+        return ExitStatus::Usage;
+    case CommandLineRequest::Kind::Window:
+    case CommandLineRequest::Kind::Pick:
+        break;
+    }
+    return ExitStatus::Usage;
+}
+
+} // namespace CommandLineOptions

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "pickformat.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks for.
+struct CommandLineRequest
+{
+    enum class Kind {
+        Window,   // no option of the program's own: the main window, as always
+        Pick,     // --pick, with --format and --copy
+        Help,     // --help
+        Version,  // --version
+        Usage,    // a wrong command line; error says why
+    };
+
+    Kind kind = Kind::Window;
+    PickFormat format = PickFormat::Html;
+    bool copy = false;
+    QString error;
+};
+
+// The program's options, read with QCommandLineParser before the toolkit
+// starts, so that --help, --version and a wrong command line need no display.
+// The toolkit's own options (-platform NAME, -display NAME, -style NAME, ...)
+// are let through for it to take.
+namespace CommandLineOptions {
+
+// arguments: as the program got them, its own name first.
+CommandLineRequest parse(const QStringList &arguments);
+
+// Answers --help and --version on standard output, and a wrong command line
+// with its cause and a usage line on standard error; the exit status.
+int answer(const CommandLineRequest &request);
+
+} // namespace CommandLineOptions

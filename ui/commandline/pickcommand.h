@@ -1,0 +1,40 @@
+#pragma once
+
+#include "pickformat.h"
+
+#include <QObject>
+
+class ColorPick;
+class QColor;
+
+// `tintbox --pick`: one pick from the screen without the main window, the
+// code printed on standard output, and with --copy put on the clipboard.
+// Failures are one line on standard error.
+class PickCommand : public QObject
+{
+    Q_OBJECT
+
+public:
+    PickCommand(PickFormat format, bool copy, QObject *parent = nullptr);
+    ~PickCommand() override;
+    Q_DISABLE_COPY(PickCommand)
+
+    // Starts the pick. finished follows, once, with the exit status.
+    void start();
+
+signals:
+    void finished(int exitStatus);
+
+private:
+    void take(const QColor &color);
+    void fail(const QString &why);
+    void finish(int exitStatus);
+    // Keeps the clipboard's data where it would end with the program. False
+    // when there is nothing to keep it for.
+    bool serveClipboard();
+
+    PickFormat m_format;
+    bool m_copy;
+    ColorPick *m_pick;
+    bool m_finished = false;
+};
