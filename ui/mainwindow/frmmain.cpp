@@ -5,6 +5,7 @@
 #include "colorcodes.h"
 #include "fieldedit.h"
 #include "fonts.h"
+#include "frmcontrast.h"
 #include "frmuse.h"
 #include "frmversion.h"
 #include "librarygrid.h"
@@ -77,6 +78,7 @@ frmMain::frmMain(const QString &libraryFile, QWidget *parent)
     createControls();
     createMenus();
     createPickMenuItem();
+    createContrastMenuItem();
     connectHandlers();
     createDragAndDrop();
     setFocusOrder();
@@ -425,6 +427,7 @@ void frmMain::endProgram()
 {
     frmUse::closeInstance();
     frmVersion::closeInstance();
+    frmContrast::closeInstance();
     m_end(0);
 }
 

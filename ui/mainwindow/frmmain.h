@@ -140,6 +140,10 @@ private:
     void createPickMenuItem();
     void MenuPickColor_Click();
 
+    // The contrast check window (frmmain_contrast.cpp).
+    void createContrastMenuItem();
+    void MenuContrast_Click();
+
     // The help windows.
     void MenuUse_Click();
     void MenuInfo_Click();
@@ -174,6 +178,7 @@ private:
     QAction *MenuCopyHexadecimal = nullptr;
     QAction *MenuCopyDecimal = nullptr;
     QAction *MenuPickColor = nullptr;
+    QAction *MenuContrast = nullptr;  // after the pick, behind a separator of its own
     QMenu *LMenuCopy = nullptr;
     QAction *LMenuCopyHexadecimalNotSharp = nullptr;
     QAction *LMenuCopyHexadecimal = nullptr;
