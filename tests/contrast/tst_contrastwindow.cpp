@@ -648,6 +648,9 @@ void tst_ContrastWindow::tabReachesEveryControl()
         QVERIFY(focus);
         QCOMPARE(focus->window(), contrast()->widget());
         reached.insert(focus);
+        // A label draws no focus: the ratio shows it by being selected whole
+        if (auto *label = qobject_cast<QLabel *>(focus))
+            QCOMPARE(label->selectedText(), QStringLiteral("1.85:1"));
         QTest::keyClick(focus, Qt::Key_Tab);
     }
 

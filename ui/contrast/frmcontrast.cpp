@@ -141,6 +141,8 @@ void frmContrast::createControls()
     // of the Tab chain, where a screen reader reads it.
     m_ratio->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_ratio->setFocusPolicy(Qt::StrongFocus);
+    // A label draws no focus of its own: the figure shows selected instead.
+    m_ratio->installEventFilter(this);
     QFont large = m_ratio->font();
     large.setPointSizeF(large.pointSizeF() * 1.6);
     large.setBold(true);
@@ -283,6 +285,15 @@ void frmContrast::closeInstance()
 frmContrast *frmContrast::instance()
 {
     return s_instance;
+}
+
+bool frmContrast::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ratio && event->type() == QEvent::FocusIn)
+        m_ratio->setSelection(0, int(m_ratio->text().size()));
+    else if (watched == m_ratio && event->type() == QEvent::FocusOut)
+        m_ratio->setSelection(0, 0);
+    return QObject::eventFilter(watched, event);
 }
 
 bool frmContrast::isFollowing(Role role) const
@@ -437,6 +448,8 @@ void frmContrast::refresh()
 
     const double ratio = Contrast::Ratio(m_colors[Text], m_colors[Background]);
     m_ratio->setText(Contrast::RatioText(ratio));
+    if (m_ratio->hasFocus())
+        m_ratio->setSelection(0, int(m_ratio->text().size()));
     setSpoken(m_ratio, QStringLiteral("Contrast ") + Contrast::SpokenRatio(ratio));
     for (size_t i = 0; i < m_verdicts.size(); ++i) {
         const LevelText &level = LevelTexts[i];

@@ -62,6 +62,9 @@ public:
     // The pair as CSS, as "Copy CSS" puts it on the clipboard.
     QString cssText() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     explicit frmContrast(const Channels &current);
     void createControls();
