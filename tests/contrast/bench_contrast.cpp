@@ -52,7 +52,7 @@ int countChanges(int count, const Contrast::Channels &background,
                  const Contrast::Channels (&texts)[2], const char *backgroundHex)
 {
     frmContrast *window = frmContrast::showInstance(texts[1]);
-    auto *field = window->widget()->findChild<QLineEdit *>(QStringLiteral("BackgroundField"));
+    auto *field = window->findChild<QLineEdit *>(QStringLiteral("BackgroundField"));
     if (!field || window->follows() != ContrastSettings::Follows::Text)
         qFatal("the window is not as expected");
     field->setText(QStringLiteral("#") + QLatin1String(backgroundHex));

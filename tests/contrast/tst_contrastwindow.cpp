@@ -41,7 +41,7 @@ frmContrast *contrast()
 template<typename T>
 T *part(const char *name)
 {
-    return contrast() ? contrast()->widget()->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    return contrast() ? contrast()->findChild<T *>(QString::fromLatin1(name)) : nullptr;
 }
 
 QString textOf(const char *labelName)
@@ -86,7 +86,7 @@ bool openWithCtrlK(WindowUnderTest &w)
     if (!w.activate())
         return false;
     w.ctrlKey(Qt::Key_K);
-    return contrast() && QTest::qWaitForWindowExposed(contrast()->widget());
+    return contrast() && QTest::qWaitForWindowExposed(contrast());
 }
 
 // Clicks a sample swatch of the main window: 21 is "Gray", #BEBEBE.
@@ -109,7 +109,7 @@ void typeInto(const char *fieldName, const QString &keys)
 {
     QLineEdit *field = part<QLineEdit>(fieldName);
     QVERIFY(field);
-    contrast()->widget()->activateWindow();
+    contrast()->activateWindow();
     WindowUnderTest::typeOver(field, keys);
 }
 
@@ -274,7 +274,7 @@ void tst_ContrastWindow::opensOnceByCtrlKAndBuildsNothingBefore()
     // Then one window opens, a tool window of its own that blocks nothing
     frmContrast *first = contrast();
     QCOMPARE(shownContrastWindows(), 1);
-    QWidget *window = first->widget();
+    QWidget *window = first;
     QCOMPARE(window->windowTitle(), QStringLiteral("Contrast Check"));
     QCOMPARE(window->parentWidget(), nullptr);
     QCOMPARE(window->windowType(), Qt::Tool);
@@ -639,14 +639,14 @@ void tst_ContrastWindow::tabReachesEveryControl()
     QVERIFY(w.start());
     clickSample(w, 21);
     QVERIFY(openWithCtrlK(w));
-    QTRY_VERIFY(contrast()->widget()->isActiveWindow());
+    QTRY_VERIFY(contrast()->isActiveWindow());
 
     // When Tab is pressed round the window
     std::set<QWidget *> reached;
     for (int i = 0; i < 40; ++i) {
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus);
-        QCOMPARE(focus->window(), contrast()->widget());
+        QCOMPARE(focus->window(), contrast());
         reached.insert(focus);
         // A label draws no focus: the ratio shows it by being selected whole
         if (auto *label = qobject_cast<QLabel *>(focus))
@@ -656,7 +656,7 @@ void tst_ContrastWindow::tabReachesEveryControl()
 
     // Then every enabled control was reached (of the radio buttons the chosen
     // one; arrows move between them), the ratio among them
-    const auto widgets = contrast()->widget()->findChildren<QWidget *>();
+    const auto widgets = contrast()->findChildren<QWidget *>();
     QStringList missed;
     for (QWidget *widget : widgets) {
         if (!widget->isEnabled() || !widget->isVisible() || !(widget->focusPolicy() & Qt::TabFocus))

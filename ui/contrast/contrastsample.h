@@ -9,8 +9,8 @@ class QWidget;
 
 // Sample text in the text colour on the background: ordinary text (16 px,
 // regular) and the two sizes the guidelines count as large (24 px regular and
-// 18.67 px bold), in CSS pixels of 1/96 inch. A frame of plain labels, so that
-// the program has no class of its own to bind at start-up for it.
+// 18.67 px bold), in CSS pixels of 1/96 inch: a frame filled with the
+// background, holding a label for each.
 namespace ContrastSample {
 
 struct Line

@@ -62,15 +62,14 @@ void setSpoken(QWidget *widget, const QString &name)
 // A tool window like the help windows: no taskbar button of its own, a title
 // bar with a close box, a size its contents fix.
 frmContrast::frmContrast(const Channels &current)
-    : m_window(new QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint))
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_current(current)
 {
-    setParent(m_window);
-    m_window->setObjectName(QStringLiteral("frmContrast"));
-    m_window->setAttribute(Qt::WA_DeleteOnClose);
-    m_window->setWindowTitle(QStringLiteral("Contrast Check"));
-    m_window->setWindowIcon(QIcon(QStringLiteral(":/icons/tintbox-32.png")));
+    setObjectName(QStringLiteral("frmContrast"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Contrast Check"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tintbox-32.png")));
 
     const ContrastSettings::State saved = ContrastSettings::load();
     m_follows = saved.follows;
@@ -89,10 +88,10 @@ frmContrast::~frmContrast() = default;
 
 void frmContrast::createControls()
 {
-    auto *layout = new QVBoxLayout(m_window);
+    auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto *followBox = new QGroupBox(QStringLiteral("Follows the main window's colour"), m_window);
+    auto *followBox = new QGroupBox(QStringLiteral("Follows the main window's colour"), this);
     followBox->setObjectName(QStringLiteral("FollowBox"));
     auto *followLayout = new QHBoxLayout(followBox);
     m_followGroup = new QButtonGroup(this);
@@ -118,7 +117,7 @@ void frmContrast::createControls()
     createRow(Background, QStringLiteral("&Background"), rows, 1);
     layout->addLayout(rows);
 
-    m_swap = new QPushButton(QStringLiteral("S&wap"), m_window);
+    m_swap = new QPushButton(QStringLiteral("S&wap"), this);
     m_swap->setObjectName(QStringLiteral("Swap"));
     m_swap->setToolTip(QStringLiteral("Exchange the text and background colours"));
     connect(m_swap, &QPushButton::clicked, this, &frmContrast::swapColors);
@@ -127,14 +126,14 @@ void frmContrast::createControls()
     swapLine->addStretch();
     layout->addLayout(swapLine);
 
-    m_sample = ContrastSample::create(m_window);
+    m_sample = ContrastSample::create(this);
     m_sample->setObjectName(QStringLiteral("Sample"));
     layout->addWidget(m_sample);
 
     auto *ratioLine = new QHBoxLayout;
-    m_ratioCaption = new QLabel(QStringLiteral("Contrast &ratio:"), m_window);
+    m_ratioCaption = new QLabel(QStringLiteral("Contrast &ratio:"), this);
     m_ratioCaption->setObjectName(QStringLiteral("RatioCaption"));
-    m_ratio = new QLabel(m_window);
+    m_ratio = new QLabel(this);
     m_ratio->setObjectName(QStringLiteral("Ratio"));
     m_ratio->setTextFormat(Qt::PlainText);
     // Selectable, so that the figure can be copied into a report, and a stop
@@ -154,29 +153,29 @@ void frmContrast::createControls()
     layout->addLayout(ratioLine);
 
     for (size_t i = 0; i < m_verdicts.size(); ++i) {
-        m_verdicts[i] = new QLabel(m_window);
+        m_verdicts[i] = new QLabel(this);
         m_verdicts[i]->setObjectName(QString::fromLatin1(LevelTexts[i].objectName));
         m_verdicts[i]->setTextFormat(Qt::PlainText);
         layout->addWidget(m_verdicts[i]);
     }
 
-    m_suggestionTitle = new QLabel(m_window);
+    m_suggestionTitle = new QLabel(this);
     m_suggestionTitle->setObjectName(QStringLiteral("SuggestionTitle"));
     m_suggestionTitle->setTextFormat(Qt::PlainText);
     layout->addWidget(m_suggestionTitle);
     auto *suggestions = new QGridLayout;
     const auto suggestionRow = [this, suggestions](SuggestionRow &row, const char *name,
                                                    const QString &caption, int line) {
-        row.swatch = ContrastSwatch::create(m_window);
+        row.swatch = ContrastSwatch::create(this);
         row.swatch->setObjectName(QStringLiteral("%1Swatch").arg(QLatin1String(name)));
         // The rows keep their place while they have nothing to show.
         QSizePolicy keep = row.swatch->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
         row.swatch->setSizePolicy(keep);
-        row.label = new QLabel(m_window);
+        row.label = new QLabel(this);
         row.label->setObjectName(QStringLiteral("%1Text").arg(QLatin1String(name)));
         row.label->setTextFormat(Qt::PlainText);
-        row.take = new QPushButton(caption, m_window);
+        row.take = new QPushButton(caption, this);
         row.take->setObjectName(QStringLiteral("Use%1").arg(QLatin1String(name)));
         suggestions->addWidget(row.swatch, line, 0);
         suggestions->addWidget(row.label, line, 1);
@@ -194,13 +193,13 @@ void frmContrast::createControls()
     layout->addLayout(suggestions);
 
     auto *buttons = new QHBoxLayout;
-    m_copy = new QPushButton(QStringLiteral("&Copy CSS"), m_window);
+    m_copy = new QPushButton(QStringLiteral("&Copy CSS"), this);
     m_copy->setObjectName(QStringLiteral("CopyCss"));
     m_copy->setToolTip(QStringLiteral("Copy the pair as CSS: color and background-color"));
     connect(m_copy, &QPushButton::clicked, this, &frmContrast::copyCss);
-    m_close = new QPushButton(QStringLiteral("Cl&ose"), m_window);
+    m_close = new QPushButton(QStringLiteral("Cl&ose"), this);
     m_close->setObjectName(QStringLiteral("Close"));
-    connect(m_close, &QPushButton::clicked, m_window, &QWidget::close);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     for (QPushButton *button : {m_copy, m_close, m_swap, m_darker.take, m_lighter.take})
         button->setAutoDefault(false);
     buttons->addWidget(m_copy);
@@ -215,21 +214,21 @@ void frmContrast::createRow(Role role, const QString &caption, QGridLayout *grid
     const QString name = role == Text ? QStringLiteral("Text") : QStringLiteral("Background");
     const QString what = role == Text ? QStringLiteral("text colour") : QStringLiteral("background");
 
-    row.caption = new QLabel(caption, m_window);
+    row.caption = new QLabel(caption, this);
     row.caption->setObjectName(name + QStringLiteral("Caption"));
-    row.swatch = ContrastSwatch::create(m_window);
+    row.swatch = ContrastSwatch::create(this);
     row.swatch->setObjectName(name + QStringLiteral("Swatch"));
-    row.field = new QLineEdit(m_window);
+    row.field = new QLineEdit(this);
     row.field->setObjectName(name + QStringLiteral("Field"));
     row.field->setMaxLength(20);
     row.field->setToolTip(QStringLiteral("#RRGGBB; a colour may also be dropped here"));
     row.field->setAccessibleName(role == Text ? QStringLiteral("Text colour")
                                               : QStringLiteral("Background colour"));
     row.caption->setBuddy(row.field);
-    row.pick = new QPushButton(QStringLiteral("Pick from Screen"), m_window);
+    row.pick = new QPushButton(QStringLiteral("Pick from Screen"), this);
     row.pick->setObjectName(name + QStringLiteral("Pick"));
     row.pick->setAccessibleName(QStringLiteral("Pick the %1 from the screen").arg(what));
-    row.takeCurrent = new QPushButton(QStringLiteral("Use Current Colour"), m_window);
+    row.takeCurrent = new QPushButton(QStringLiteral("Use Current Colour"), this);
     row.takeCurrent->setObjectName(name + QStringLiteral("TakeCurrent"));
     row.takeCurrent->setAccessibleName(
         QStringLiteral("Use the main window's current colour as the %1").arg(what));
@@ -263,23 +262,17 @@ void frmContrast::setFocusOrder()
         m_swap, m_ratio, m_darker.take, m_lighter.take, m_copy, m_close,
     };
     for (size_t i = 0; i + 1 < std::size(order); ++i)
-        QWidget::setTabOrder(order[i], order[i + 1]);
+        setTabOrder(order[i], order[i + 1]);
 }
 
 frmContrast *frmContrast::showInstance(const Channels &current)
 {
-    QPointer<QWidget> window = s_instance ? s_instance->m_window : nullptr;
-    SingleWindow::show(window, [&current] {
-        s_instance = new frmContrast(current);
-        return s_instance->m_window;
-    });
-    return s_instance;
+    return SingleWindow::show(s_instance, [&current] { return new frmContrast(current); });
 }
 
 void frmContrast::closeInstance()
 {
-    QPointer<QWidget> window = s_instance ? s_instance->m_window : nullptr;
-    SingleWindow::close(window);
+    SingleWindow::close(s_instance);
 }
 
 frmContrast *frmContrast::instance()
@@ -293,7 +286,7 @@ bool frmContrast::eventFilter(QObject *watched, QEvent *event)
         m_ratio->setSelection(0, int(m_ratio->text().size()));
     else if (watched == m_ratio && event->type() == QEvent::FocusOut)
         m_ratio->setSelection(0, 0);
-    return QObject::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 bool frmContrast::isFollowing(Role role) const
@@ -383,12 +376,12 @@ void frmContrast::copyCss()
 void frmContrast::pick(Role role)
 {
     if (!m_colorPick) {
-        m_colorPick = new ColorPick(m_window);
+        m_colorPick = new ColorPick(this);
         connect(m_colorPick, &ColorPick::picked, this, [this](const QColor &color) {
             setHandColor(m_pickRole, {color.red(), color.green(), color.blue()});
         });
         connect(m_colorPick, &ColorPick::failed, this, [this](const QString &why) {
-            QMessageBox::warning(m_window, QStringLiteral("Tintbox"), why);
+            QMessageBox::warning(this, QStringLiteral("Tintbox"), why);
         });
     }
     if (m_colorPick->isRunning())

@@ -3,8 +3,8 @@
 #include "contrast.h"
 #include "contrastsettings.h"
 
-#include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 #include <array>
 #include <optional>
@@ -18,7 +18,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QWidget;
 
 // The contrast check: a text colour and a background colour, their contrast
 // ratio and its verdicts, and for a failing pair the nearest colours that pass.
@@ -26,11 +25,7 @@ class QWidget;
 // window hands over with followColor. At most one exists; it has no owner
 // and does not block the main window. What it is set to is kept in the user's
 // settings (ContrastSettings).
-//
-// The window itself is a plain QWidget that owns this object and is deleted
-// when closed: made of Qt's own classes only, it adds no table of virtual
-// functions that the program would have to bind at every start.
-class frmContrast : public QObject
+class frmContrast : public QWidget
 {
     Q_OBJECT
 
@@ -55,8 +50,6 @@ public:
     // event loop next runs.
     void followColor(const Channels &current);
 
-    // The window, a tool window of its own.
-    QWidget *widget() const { return m_window; }
     Follows follows() const { return m_follows; }
     Channels color(Role role) const { return m_colors[role]; }
     // The pair as CSS, as "Copy CSS" puts it on the clipboard.
@@ -107,7 +100,6 @@ private:
         std::optional<Contrast::Suggestion> suggestion;
     };
 
-    QWidget *m_window = nullptr;
     std::array<Row, 2> m_rows;
     std::array<QRadioButton *, 3> m_followButtons{};
     QButtonGroup *m_followGroup = nullptr;
