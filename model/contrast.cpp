@@ -10,6 +10,31 @@ namespace {
 
 constexpr double Weights[3] = {0.2126, 0.7152, 0.0722};
 
+// The transfer function, worked out once for the channel values and for the
+// halves between them, so that a search reads tables instead of computing
+// powers.
+struct Tables
+{
+    Tables()
+    {
+        for (int v = 0; v < 256; ++v)
+            linear[v] = CssColor::LinearChannel(v);
+        for (int v = 0; v < 255; ++v)
+            roundsUp[v] = CssColor::LinearLight((v + 0.5) / 255.0);
+    }
+
+    std::array<double, 256> linear;
+    // roundsUp[v]: the linear light from which a channel rounds to v + 1
+    // rather than v; halves round up.
+    std::array<double, 255> roundsUp;
+};
+
+const Tables &tables()
+{
+    static const Tables t;
+    return t;
+}
+
 double weighted(const std::array<double, 3> &linear)
 {
     return Weights[0] * linear[0] + Weights[1] * linear[1] + Weights[2] * linear[2];
@@ -65,11 +90,13 @@ struct Path
     double sine;
 };
 
+// The nearest whole channel values, as rounding the encoded values would give.
 Channels rounded(const std::array<double, 3> &linear)
 {
+    const auto &halves = tables().roundsUp;
     Channels channels{};
     for (int i = 0; i < 3; ++i)
-        channels[i] = std::clamp(int(std::lround(CssColor::EncodedChannel(linear[i]) * 255.0)), 0, 255);
+        channels[i] = int(std::upper_bound(halves.begin(), halves.end(), linear[i]) - halves.begin());
     return channels;
 }
 
@@ -128,8 +155,8 @@ std::optional<Suggestion> nearestOnSide(const Path &path, int from, int directio
 
 double RelativeLuminance(const Channels &color)
 {
-    return weighted({CssColor::LinearChannel(color[0]), CssColor::LinearChannel(color[1]),
-                     CssColor::LinearChannel(color[2])});
+    const auto &linear = tables().linear;
+    return weighted({linear[color[0]], linear[color[1]], linear[color[2]]});
 }
 
 double Ratio(const Channels &a, const Channels &b)

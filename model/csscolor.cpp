@@ -319,15 +319,14 @@ std::array<double, 3> LinearSrgbOfOklab(double lightness, double a, double b)
     return times(backMatrices().lmsToLinearSrgb, lms);
 }
 
-double LinearChannel(int v)
+double LinearLight(double encoded)
 {
-    const double c = v / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
 }
 
-double EncodedChannel(double linear)
+double LinearChannel(int v)
 {
-    return linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1.0 / 2.4) - 0.055;
+    return LinearLight(v / 255.0);
 }
 
 QString OklchFunction(int r, int g, int b)

@@ -48,10 +48,10 @@ Oklch OklchOf(int r, int g, int b);
 std::array<double, 3> LinearSrgbOf(const Oklch &color);
 // The same from the Oklab coordinates: lightness and the axes a and b.
 std::array<double, 3> LinearSrgbOfOklab(double lightness, double a, double b);
-// The sRGB transfer function of CSS Color 4: a channel value 0 to 255 to linear
-// light 0 to 1, and linear light 0 to 1 back to the encoded value 0 to 1.
+// The sRGB transfer function of CSS Color 4: an encoded value 0 to 1 to linear
+// light 0 to 1, and a channel value 0 to 255 likewise.
+double LinearLight(double encoded);
 double LinearChannel(int v);
-double EncodedChannel(double linear);
 
 // The 148 named colours of CSS Color 4, in alphabetical order. Where names share
 // a colour (aqua and cyan, fuchsia and magenta, gray and grey and the other

@@ -59,11 +59,12 @@ int countChanges(int count, const Contrast::Channels &background,
     QCoreApplication::processEvents();
     if (window->color(frmContrast::Background) != background)
         qFatal("the background was not taken");
-    // The first changes load fonts and fill caches; they are not counted.
-    for (int i = 0; i < 20; ++i)
-        changeFollowed(window, texts[i % 2]);
-    std::printf("counting\n");
-    std::fflush(stdout);
+    // The first changes load fonts and fill caches; they are not counted, so
+    // they do not go through changeFollowed.
+    for (int i = 0; i < 20; ++i) {
+        window->followColor(texts[i % 2]);
+        QCoreApplication::processEvents();
+    }
     for (int i = 0; i < count; ++i)
         changeFollowed(window, texts[i % 2]);
     if (window->color(frmContrast::Text) != texts[(count + 1) % 2])

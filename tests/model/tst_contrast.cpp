@@ -198,7 +198,6 @@ void tst_Contrast::linearSrgbOfOklchInvertsOklchOf()
                 QVERIFY(std::abs(linear[0] - CssColor::LinearChannel(r)) < 1e-12);
                 QVERIFY(std::abs(linear[1] - CssColor::LinearChannel(g)) < 1e-12);
                 QVERIFY(std::abs(linear[2] - CssColor::LinearChannel(b)) < 1e-12);
-                QCOMPARE(std::lround(CssColor::EncodedChannel(linear[0]) * 255), long(r));
             }
         }
     }

@@ -44,9 +44,42 @@ constexpr LevelText LevelTexts[] = {
 };
 static_assert(std::size(LevelTexts) == Contrast::Levels.size());
 
+QString verdictText(const LevelText &level, bool passes)
+{
+    // Told by a mark and a word, never by colour alone.
+    return QStringLiteral("%1 %2: %3 (%4)")
+        .arg(passes ? QStringLiteral("✓") : QStringLiteral("✗"),
+             passes ? QStringLiteral("Pass") : QStringLiteral("Fail"), QLatin1String(level.name),
+             QLatin1String(level.required));
+}
+
+QString titleText(QLatin1String what)
+{
+    return QStringLiteral("Nearest %1 of this hue that passes AA normal text:").arg(what);
+}
+
+QString noneText(QLatin1String side, QLatin1String what)
+{
+    return QStringLiteral("No %1 %2 of this hue passes.").arg(side, what);
+}
+
 QString hexCode(const Contrast::Channels &c)
 {
     return ColorCodes::HexadecimalCode(c[0], c[1], c[2]);
+}
+
+// A label whose text changes with the colours is given the size of the
+// widest text it can show: each change then keeps the window's layout as it
+// is, where a new size would lay the whole window out again.
+void fixToWidest(QLabel *label, const QStringList &texts)
+{
+    QSize widest;
+    for (const QString &text : texts) {
+        label->setText(text);
+        widest = widest.expandedTo(label->sizeHint());
+    }
+    label->setText(QString());
+    label->setFixedSize(widest);
 }
 
 // Accessible names are set only when they change: each change is an event
@@ -183,11 +216,7 @@ void frmContrast::createControls()
     };
     suggestionRow(m_darker, "Darker", QStringLiteral("Use &Darker"), 0);
     suggestionRow(m_lighter, "Lighter", QStringLiteral("Use &Lighter"), 1);
-    suggestions->setColumnStretch(1, 1);
-    // Wide enough for the longest text, so that the window keeps its size.
-    suggestions->setColumnMinimumWidth(
-        1, m_darker.label->fontMetrics().horizontalAdvance(
-               QStringLiteral("No lighter background of this hue passes.")));
+    suggestions->setColumnStretch(3, 1);
     connect(m_darker.take, &QPushButton::clicked, this, [this] { takeSuggestion(true); });
     connect(m_lighter.take, &QPushButton::clicked, this, [this] { takeSuggestion(false); });
     layout->addLayout(suggestions);
@@ -206,6 +235,20 @@ void frmContrast::createControls()
     buttons->addStretch();
     buttons->addWidget(m_close);
     layout->addLayout(buttons);
+
+    fixToWidest(m_ratio, {QStringLiteral("21.00:1"), QStringLiteral("18.88:1")});
+    for (size_t i = 0; i < m_verdicts.size(); ++i)
+        fixToWidest(m_verdicts[i], {verdictText(LevelTexts[i], true), verdictText(LevelTexts[i], false)});
+    QStringList titles{QStringLiteral("The pair passes AA normal text.")};
+    QStringList suggestionTexts{QStringLiteral("#888888  18.88:1")};
+    for (const char *what : {"text colour", "background"}) {
+        titles << titleText(QLatin1String(what));
+        for (const char *side : {"darker", "lighter"})
+            suggestionTexts << noneText(QLatin1String(side), QLatin1String(what));
+    }
+    fixToWidest(m_suggestionTitle, titles);
+    fixToWidest(m_darker.label, suggestionTexts);
+    fixToWidest(m_lighter.label, suggestionTexts);
 }
 
 void frmContrast::createRow(Role role, const QString &caption, QGridLayout *grid, int line)
@@ -447,11 +490,7 @@ void frmContrast::refresh()
     for (size_t i = 0; i < m_verdicts.size(); ++i) {
         const LevelText &level = LevelTexts[i];
         const bool passes = Contrast::Passes(ratio, level.level);
-        // Told by a mark and a word, never by colour alone.
-        m_verdicts[i]->setText(QStringLiteral("%1 %2: %3 (%4)")
-                                   .arg(passes ? QStringLiteral("✓") : QStringLiteral("✗"),
-                                        passes ? QStringLiteral("Pass") : QStringLiteral("Fail"),
-                                        QLatin1String(level.name), QLatin1String(level.required)));
+        m_verdicts[i]->setText(verdictText(level, passes));
         setSpoken(m_verdicts[i], QStringLiteral("%1: %2").arg(QLatin1String(level.name),
                                                                passes ? QStringLiteral("pass")
                                                                       : QStringLiteral("fail")));
@@ -462,38 +501,37 @@ void frmContrast::refresh()
 void frmContrast::showSuggestions(double ratio)
 {
     const Role role = adjustedRole();
-    const QString what = role == Text ? QStringLiteral("text colour") : QStringLiteral("background");
+    const QLatin1String what = role == Text ? QLatin1String("text colour") : QLatin1String("background");
     Contrast::Suggestions found;
     if (Contrast::Passes(ratio, Level::AaNormalText)) {
         m_suggestionTitle->setText(QStringLiteral("The pair passes AA normal text."));
     } else {
-        m_suggestionTitle->setText(QStringLiteral("Nearest %1 of this hue that passes AA normal text:").arg(what));
+        m_suggestionTitle->setText(titleText(what));
         found = Contrast::NearestPassing(m_colors[role], m_colors[role == Text ? Background : Text],
                                          Contrast::RequiredRatio(Level::AaNormalText));
     }
     const bool failing = !Contrast::Passes(ratio, Level::AaNormalText);
     const auto show = [&](SuggestionRow &row, const std::optional<Contrast::Suggestion> &suggestion,
-                          const QString &side) {
+                          QLatin1String side) {
         row.suggestion = suggestion;
         row.swatch->setVisible(suggestion.has_value());
         row.take->setEnabled(suggestion.has_value());
         if (suggestion) {
             ContrastSwatch::setColor(row.swatch, suggestion->color);
-            row.label->setText(QStringLiteral("%1  %2")
-                                   .arg(hexCode(suggestion->color), Contrast::RatioText(suggestion->ratio)));
-            setSpoken(row.label, QStringLiteral("%1 %2 %3, contrast %4")
-                                     .arg(side, what, hexCode(suggestion->color),
-                                          Contrast::SpokenRatio(suggestion->ratio)));
+            const QString code = hexCode(suggestion->color);
+            row.label->setText(code + QStringLiteral("  ") + Contrast::RatioText(suggestion->ratio));
+            QString spoken = QStringLiteral("%1 %2 %3, contrast %4")
+                                 .arg(side, what, code, Contrast::SpokenRatio(suggestion->ratio));
+            spoken[0] = spoken[0].toUpper();
+            setSpoken(row.label, spoken);
         } else {
-            const QString none = failing
-                                     ? QStringLiteral("No %1 %2 of this hue passes.").arg(side.toLower(), what)
-                                     : QString();
+            const QString none = failing ? noneText(side, what) : QString();
             row.label->setText(none);
             setSpoken(row.label, none);
         }
     };
-    show(m_darker, found.darker, QStringLiteral("Darker"));
-    show(m_lighter, found.lighter, QStringLiteral("Lighter"));
+    show(m_darker, found.darker, QLatin1String("darker"));
+    show(m_lighter, found.lighter, QLatin1String("lighter"));
 }
 
 void frmContrast::save() const
