@@ -297,6 +297,14 @@ void tst_ContrastWindow::opensOnceByCtrlKAndBuildsNothingBefore()
     clickSample(w, 21);
     QCoreApplication::processEvents();
     QCOMPARE(w.child<QScrollBar>(QStringLiteral("HScroll1_0"))->value(), 0xBE);
+
+    // When the program ends with the window open, the window goes with it
+    QVERIFY(openWithCtrlK(w));
+    QVERIFY(w.activate());
+    w.ctrlKey(Qt::Key_X);
+    QCOMPARE(w.ends(), QList<int>{0});
+    QVERIFY(!contrast());
+    QCOMPARE(shownContrastWindows(), 0);
 }
 
 void tst_ContrastWindow::followsTheCurrentColour_data()
