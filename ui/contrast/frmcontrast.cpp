@@ -502,15 +502,15 @@ void frmContrast::showSuggestions(double ratio)
 {
     const Role role = adjustedRole();
     const QLatin1String what = role == Text ? QLatin1String("text colour") : QLatin1String("background");
+    const bool failing = !Contrast::Passes(ratio, Level::AaNormalText);
     Contrast::Suggestions found;
-    if (Contrast::Passes(ratio, Level::AaNormalText)) {
-        m_suggestionTitle->setText(QStringLiteral("The pair passes AA normal text."));
-    } else {
+    if (failing) {
         m_suggestionTitle->setText(titleText(what));
         found = Contrast::NearestPassing(m_colors[role], m_colors[role == Text ? Background : Text],
                                          Contrast::RequiredRatio(Level::AaNormalText));
+    } else {
+        m_suggestionTitle->setText(QStringLiteral("The pair passes AA normal text."));
     }
-    const bool failing = !Contrast::Passes(ratio, Level::AaNormalText);
     const auto show = [&](SuggestionRow &row, const std::optional<Contrast::Suggestion> &suggestion,
                           QLatin1String side) {
         row.suggestion = suggestion;
