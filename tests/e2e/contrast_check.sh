@@ -53,6 +53,8 @@ focus_window "$window"
 # Ctrl+K, with the keyboard focus in a text field of the main window.
 xdotool key ctrl+k
 contrast=$(wait_window "Contrast Check")
+# Side by side, so that the clicks on the main window reach it.
+xdotool windowmove --sync "$window" 0 0 windowmove --sync "$contrast" 760 0
 
 # The sample "Gray" (#BEBEBE), the 22nd swatch: the text follows it, on white.
 click_sample "$window" 21
@@ -77,13 +79,13 @@ ratio=$(read_ratio)
 [ $((10#${BASH_REMATCH[1]}${BASH_REMATCH[2]})) -ge 450 ] || fail "the ratio $ratio fails AA"
 [ $((10#${BASH_REMATCH[1]}${BASH_REMATCH[2]})) -lt 500 ] || fail "the ratio $ratio is not the nearest pass"
 
-# The background picked from the screen: Alt+B reaches its field, Tab the
-# pick beside it.
+# The background picked from the screen, below both windows: Alt+B reaches
+# its field, Tab the pick beside it.
 xsetroot -solid '#3A7BC8'
 focus_window "$contrast"
 xdotool key alt+b Tab space
 wait_loupe >/dev/null
-xdotool mousemove 30 20 click 1
+xdotool mousemove 30 1000 click 1
 wait_no_loupe
 for _ in $(seq 50); do
     css=$(copy_css)
