@@ -117,7 +117,14 @@ frmContrast::frmContrast(const Channels &current)
     refresh();
 }
 
-frmContrast::~frmContrast() = default;
+frmContrast::~frmContrast()
+{
+    // The window closes only once this part of it is gone, and a field that
+    // loses the focus then must not call back into it.
+    for (const Row &row : m_rows)
+        disconnect(row.field, nullptr, this, nullptr);
+    m_ratio->removeEventFilter(this);
+}
 
 void frmContrast::createControls()
 {
