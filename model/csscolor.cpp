@@ -161,13 +161,6 @@ constexpr std::array<NamedColor, 148> Named = {{
     {"yellowgreen", 0x9ACD32},
 }};
 
-// The sRGB transfer function of CSS Color 4: an encoded channel to linear light.
-double linear(int v)
-{
-    const double c = v / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
 using Matrix = std::array<std::array<double, 3>, 3>;
 using Vector = std::array<double, 3>;
 
@@ -176,6 +169,32 @@ Vector times(const Matrix &m, const Vector &v)
     Vector out{};
     for (int i = 0; i < 3; ++i)
         out[i] = m[i][0] * v[0] + m[i][1] * v[1] + m[i][2] * v[2];
+    return out;
+}
+
+Matrix inverse(const Matrix &m)
+{
+    // The adjugate over the determinant.
+    const auto cofactor = [&m](int row, int column) {
+        const int r0 = (row + 1) % 3, r1 = (row + 2) % 3;
+        const int c0 = (column + 1) % 3, c1 = (column + 2) % 3;
+        return m[r0][c0] * m[r1][c1] - m[r0][c1] * m[r1][c0];
+    };
+    const double determinant = m[0][0] * cofactor(0, 0) + m[0][1] * cofactor(0, 1)
+                               + m[0][2] * cofactor(0, 2);
+    Matrix out{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            out[i][j] = cofactor(j, i) / determinant;
+    return out;
+}
+
+Matrix product(const Matrix &a, const Matrix &b)
+{
+    Matrix out{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            out[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j];
     return out;
 }
 
@@ -196,6 +215,19 @@ const Matrix LmsToOklab = {{
     {1.9779985324311684, -2.4285922420485799, 0.4505937096174110},
     {0.0259040424655478, 0.7827717124575296, -0.8086757549230774},
 }};
+
+// The way back inverts the same matrices, so that a colour converted there and
+// back comes out as it went in.
+struct BackMatrices
+{
+    Matrix oklabToLms = inverse(LmsToOklab);
+    Matrix lmsToLinearSrgb = inverse(product(XyzToLms, LinearSrgbToXyz));
+};
+const BackMatrices &backMatrices()
+{
+    static const BackMatrices matrices;
+    return matrices;
+}
 
 // A non-negative value given in units of 10^-decimals, written without trailing
 // zeros: (1000, 1) is "100", (50, 3) "0.05".
@@ -262,7 +294,7 @@ QString HslFunction(int r, int g, int b)
 
 Oklch OklchOf(int r, int g, int b)
 {
-    Vector lms = times(XyzToLms, times(LinearSrgbToXyz, {linear(r), linear(g), linear(b)}));
+    Vector lms = times(XyzToLms, times(LinearSrgbToXyz, {LinearChannel(r), LinearChannel(g), LinearChannel(b)}));
     for (double &c : lms)
         c = std::cbrt(c);
     const Vector lab = times(LmsToOklab, lms);
@@ -270,6 +302,31 @@ Oklch OklchOf(int r, int g, int b)
     if (hue < 0)
         hue += 360.0;
     return {lab[0], std::hypot(lab[1], lab[2]), hue};
+}
+
+std::array<double, 3> LinearSrgbOf(const Oklch &color)
+{
+    const double radians = color.hue * std::numbers::pi / 180.0;
+    return LinearSrgbOfOklab(color.lightness, color.chroma * std::cos(radians),
+                             color.chroma * std::sin(radians));
+}
+
+std::array<double, 3> LinearSrgbOfOklab(double lightness, double a, double b)
+{
+    Vector lms = times(backMatrices().oklabToLms, {lightness, a, b});
+    for (double &c : lms)
+        c = c * c * c;
+    return times(backMatrices().lmsToLinearSrgb, lms);
+}
+
+double LinearLight(double encoded)
+{
+    return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
+}
+
+double LinearChannel(int v)
+{
+    return LinearLight(v / 255.0);
 }
 
 QString OklchFunction(int r, int g, int b)

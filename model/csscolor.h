@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <QString>
 
+#include <array>
 #include <span>
 
 // The colour forms of CSS Color 4 that style sheets are written in: rgb(),
@@ -41,6 +42,16 @@ struct Oklch
     double hue;
 };
 Oklch OklchOf(int r, int g, int b);
+
+// The way back: the linear-light sRGB channels of an OkLCh colour, 0 to 1
+// inside the sRGB gamut and below 0 or above 1 outside it.
+std::array<double, 3> LinearSrgbOf(const Oklch &color);
+// The same from the Oklab coordinates: lightness and the axes a and b.
+std::array<double, 3> LinearSrgbOfOklab(double lightness, double a, double b);
+// The sRGB transfer function of CSS Color 4: an encoded value 0 to 1 to linear
+// light 0 to 1, and a channel value 0 to 255 likewise.
+double LinearLight(double encoded);
+double LinearChannel(int v);
 
 // The 148 named colours of CSS Color 4, in alphabetical order. Where names share
 // a colour (aqua and cyan, fuchsia and magenta, gray and grey and the other

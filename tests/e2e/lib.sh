@@ -92,8 +92,9 @@ start_x() {
     done
     [ -n "$xvfb_pid" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$number"
-    # An X11 session, whatever session the tests are started from.
-    export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_SESSION_TYPE=x11
+    # An X11 session, whatever session the tests are started from, and
+    # settings in a folder of the test's own, never the user's.
+    export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 XDG_SESSION_TYPE=x11 XDG_CONFIG_HOME="$work/config"
     unset DBUS_SESSION_BUS_ADDRESS QT_ACCESSIBILITY WAYLAND_DISPLAY
 }
 

@@ -390,13 +390,15 @@ void tst_Copy::firstItemsStayAndCssComesLast()
 
     // The copy and delete items keep their captions, shortcuts and order; the CSS
     // submenu follows them behind a separator of its own, and in the Edit menu
-    // the pick from the screen comes last, behind another.
+    // the pick from the screen and the contrast check come next, each behind
+    // another.
     QCOMPARE(itemsOf(w.child<QMenu>(QStringLiteral("MenuEdit"))),
              (QStringList{"MenuCopyHexadecimalNotSharp Copy(FFFFFF)(&H) Ctrl+H",
                           "MenuCopyHexadecimal Copy(#FFFFFF)(&T) Ctrl+T",
                           "MenuCopyDecimal Copy(255,255,255)(&R) Ctrl+R", "-",
                           "MenuCopyCss_title Copy as CSS(&C)", "-",
-                          "MenuPickColor Pick from Screen(&S) Ctrl+E"}));
+                          "MenuPickColor Pick from Screen(&S) Ctrl+E", "-",
+                          "MenuContrast Contrast Check(&K)… Ctrl+K"}));
     QCOMPARE(itemsOf(w.child<QMenu>(QStringLiteral("LMenuCopy"))),
              (QStringList{"LMenuCopyHexadecimalNotSharp Copy(FFFFFF)",
                           "LMenuCopyHexadecimal Copy(#FFFFFF)",

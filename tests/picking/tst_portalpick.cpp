@@ -300,9 +300,10 @@ void tst_PortalPick::editMenuEndsWithPick()
     QVERIFY(edit);
 
     // Then the Edit menu holds its three copy items first, as they were, and
-    // ends with a separator and the pick
+    // ends with a separator and the pick, followed only by the contrast check
+    // behind a separator of its own
     const QList<QAction *> items = edit->actions();
-    QVERIFY(items.size() >= 5);
+    QVERIFY(items.size() >= 7);
     const QStringList copyNames{"MenuCopyHexadecimalNotSharp", "MenuCopyHexadecimal", "MenuCopyDecimal"};
     const QStringList copyCaptions{"Copy(FFFFFF)(&H)", "Copy(#FFFFFF)(&T)", "Copy(255,255,255)(&R)"};
     const QList<QKeySequence> copyKeys{QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::CTRL | Qt::Key_T),
@@ -312,8 +313,10 @@ void tst_PortalPick::editMenuEndsWithPick()
         QCOMPARE(items[i]->text(), copyCaptions[i]);
         QCOMPARE(items[i]->shortcut(), copyKeys[i]);
     }
+    QCOMPARE(items.last()->objectName(), QStringLiteral("MenuContrast"));
     QVERIFY(items[items.size() - 2]->isSeparator());
-    QAction *pick = items.last();
+    QVERIFY(items[items.size() - 4]->isSeparator());
+    QAction *pick = items[items.size() - 3];
     QCOMPARE(pick->objectName(), QStringLiteral("MenuPickColor"));
     QCOMPARE(pick->text(), QStringLiteral("Pick from Screen(&S)"));
     QCOMPARE(pick->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));

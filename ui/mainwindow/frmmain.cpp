@@ -5,6 +5,7 @@
 #include "colorcodes.h"
 #include "fieldedit.h"
 #include "fonts.h"
+#include "frmcontrast.h"
 #include "frmuse.h"
 #include "frmversion.h"
 #include "librarygrid.h"
@@ -78,6 +79,7 @@ frmMain::frmMain(const QString &libraryFile, QWidget *parent)
     createMenus();
     createPickMenuItem();
     createPaletteMenuItems();
+    createContrastMenuItem();
     connectHandlers();
     createDragAndDrop();
     setFocusOrder();
@@ -426,6 +428,7 @@ void frmMain::endProgram()
 {
     frmUse::closeInstance();
     frmVersion::closeInstance();
+    frmContrast::closeInstance();
     m_end(0);
 }
 

@@ -151,6 +151,9 @@ private:
     void createPaletteMenuItems();
     void MenuExportLibrary_Click();
     void MenuImportLibrary_Click();
+    // The contrast check window (frmmain_contrast.cpp).
+    void createContrastMenuItem();
+    void MenuContrast_Click();
 
     // The help windows.
     void MenuUse_Click();
@@ -186,6 +189,7 @@ private:
     QAction *MenuCopyHexadecimal = nullptr;
     QAction *MenuCopyDecimal = nullptr;
     QAction *MenuPickColor = nullptr;
+    QAction *MenuContrast = nullptr;  // after the pick, behind a separator of its own
     QMenu *LMenuCopy = nullptr;
     QAction *LMenuCopyHexadecimalNotSharp = nullptr;
     QAction *LMenuCopyHexadecimal = nullptr;
