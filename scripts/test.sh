@@ -3,13 +3,14 @@
 # the real program on a private X server: Xvfb, xdotool, xclip and xprop; the
 # picks from the screen also set the root window (xsetroot) and read it back
 # (xwd), and those through the desktop portal start a private session bus
-# (dbus-daemon). The desktop entry and the AppStream metadata are checked by
+# (dbus-daemon). The drawing tests run under Qt's styles and the four of
+# adwaita-qt6. The desktop entry and the AppStream metadata are checked by
 # their validators, and the Debian package, made by cpack (dpkg-dev, file), by
 # lintian.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" xvfb xdotool xclip x11-utils x11-xserver-utils x11-apps dbus-daemon \
-    desktop-file-utils appstream dpkg-dev file lintian
+    desktop-file-utils appstream dpkg-dev file lintian adwaita-qt6
 cd "$root/build"
 ctest --output-on-failure
 
