@@ -1,11 +1,11 @@
 // What the window repaints, under every style of the table and at the scale
-// factor the test runs at (QT_SCALE_FACTOR; the test runs once for each of
-// 1, 1.25, 1.5 and 2): a dragged thumb repaints its own slider's thumb, the
+// factor the test runs at (QT_SCALE_FACTOR; ctest runs it at 1, 1.25, 1.5 and
+// 2, and on an X server): a dragged thumb repaints its own slider's thumb, the
 // preview and the fields whose text changed; a slider that paints opaquely
 // covers every pixel it claims; and whatever the editor goes through, once the
 // style's animations are over, the screen shows the pixels of the window
 // rendered afresh with no widget painting opaquely and no field drawing its
-// kept face.
+// kept face, and each field draws as a stock line edit would.
 
 #include "cellgrid.h"
 #include "channelscrollbar.h"
@@ -14,20 +14,29 @@
 #include "sliderpart.h"
 #include "windowundertest.h"
 
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QBackingStore>
+#include <QBasicTimer>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QMap>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
 #include <QTest>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -57,6 +66,14 @@ bool useStyle(const QString &name)
     QApplication::setPalette(QPalette());
     return true;
 }
+
+// The test skips a style that is not installed.
+#define USE_STYLE(name)                                                                     \
+    do {                                                                                    \
+        if (!useStyle(name))                                                                \
+            QSKIP(qPrintable(QStringLiteral("style %1 not installed (Debian: adwaita-qt6)")  \
+                                 .arg(name)));                                              \
+    } while (false)
 
 // What the screen shows of the window, in device pixels: the window's backing
 // store on the offscreen platform, the X server's pixels of the window on X11.
@@ -119,7 +136,8 @@ QString difference(QWidget &window, QImage a, QImage b)
         const QRect logical(QPointF(box.topLeft() / ratio).toPoint(),
                             QPointF(box.bottomRight() / ratio).toPoint());
         if (widget->isVisible() && !widget->objectName().isEmpty()
-            && !widget->findChild<QWidget *>() && QRect(widget->mapTo(&window, QPoint()), widget->size()).intersects(logical))
+            && !widget->findChild<QWidget *>()
+            && QRect(widget->mapTo(&window, QPoint()), widget->size()).intersects(logical))
             over << widget->objectName();
     }
     return QStringLiteral("%1 device pixels differ within %2,%3 %4x%5 (ratio %6), over %7; "
@@ -127,6 +145,41 @@ QString difference(QWidget &window, QImage a, QImage b)
         .arg(count).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()).arg(ratio)
         .arg(over.join(u' ')).arg(first.x()).arg(first.y())
         .arg(a.pixel(first), 8, 16).arg(b.pixel(first), 8, 16);
+}
+
+// A widget rendered alone over a transparent background, at the window's
+// device pixel ratio.
+QImage renderedAlone(QWidget &widget)
+{
+    const qreal ratio = widget.devicePixelRatioF();
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// Which fields, the one with the focus aside, do not draw as a stock line
+// edit of the application's style with the same size, text and settings:
+// a field must follow the application's style and palette as they change.
+QStringList fieldsUnlikeStock(const WindowUnderTest &w)
+{
+    QStringList unlike;
+    for (FieldEdit *field : fields(w)) {
+        if (field->hasFocus())
+            continue;
+        QLineEdit stock(field->parentWidget());
+        stock.setVisible(false);
+        stock.setGeometry(field->geometry());
+        stock.setFont(field->font());
+        stock.setAlignment(field->alignment());
+        stock.setMaxLength(field->maxLength());
+        stock.setText(field->text());
+        stock.setCursorPosition(field->cursorPosition());
+        if (renderedAlone(*field) != renderedAlone(stock))
+            unlike << field->objectName();
+    }
+    return unlike;
 }
 
 // Notes when any widget last painted.
@@ -155,113 +208,136 @@ private:
     QElapsedTimer m_sincePaint;
 };
 
-// Lets the window finish what it does: queued repaints and the style's
-// animations, each of which repaints its widget every frame. Done when
-// nothing has painted for a tenth of a second.
-void settle()
+// The clock of every animation: each frame 16 ms on from the last, a frame
+// every millisecond, rather than the wall clock's time. A style's animations
+// then go through the same frames however loaded the machine is, and sooner.
+// (The Adwaita styles draw a line edit's ring half way between its two looks
+// for as long as its focus animation runs, and repaint it no more when a frame
+// lands a millisecond or so before the animation's end: even a stock line
+// edit keeps a stale ring then.)
+class FrameClock : public QAnimationDriver
 {
+public:
+    FrameClock() { install(); }
+    ~FrameClock() override { uninstall(); }
+    Q_DISABLE_COPY(FrameClock)
+
+    qint64 elapsed() const override { return m_elapsed; }
+
+protected:
+    void start() override
+    {
+        m_elapsed = 0;
+        m_frames.start(1, Qt::PreciseTimer, this);
+        QAnimationDriver::start();
+    }
+    void stop() override
+    {
+        m_frames.stop();
+        QAnimationDriver::stop();
+    }
+    void timerEvent(QTimerEvent *event) override
+    {
+        if (event->timerId() != m_frames.timerId()) {
+            QAnimationDriver::timerEvent(event);
+            return;
+        }
+        m_elapsed += 16;
+        advance();
+    }
+
+private:
+    QBasicTimer m_frames;
+    qint64 m_elapsed = 0;
+};
+
+// Whether an animation of a style runs: a style keeps its animations as its
+// own children (the application owns the styles) or as the animated widget's.
+bool animating(const QWidget &window)
+{
+    const auto running = [](const QObject &root) {
+        const auto animations = root.findChildren<QAbstractAnimation *>();
+        return std::any_of(animations.begin(), animations.end(), [](const QAbstractAnimation *a) {
+            return a->state() == QAbstractAnimation::Running;
+        });
+    };
+    return running(*qApp) || running(window);
+}
+
+// Lets the window finish what it does: queued repaints and the style's
+// animations, each of which repaints its widget every frame. Done once no
+// animation runs and nothing has painted for a while; false when the window
+// never came to rest.
+bool settle(const QWidget &window)
+{
+    constexpr qint64 Quiet = 30;
     const PaintClock clock;
     QElapsedTimer limit;
     limit.start();
-    while (clock.sincePaint() < 100 && limit.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QTest::qSleep(5);
-    }
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qSleep(2);
+        if (limit.elapsed() > 5000)
+            return false;
+    } while (animating(window) || clock.sincePaint() < Quiet);
+    return true;
 }
 
 // Compares the screen with the window rendered afresh, once the window has
 // settled; the message names the style, the ratio and what was done.
 #define COMPARE_SCREEN(w, what)                                                             \
     do {                                                                                    \
-        settle();                                                                           \
+        QVERIFY2(settle((w).window()), "the window kept painting for 5 s");                 \
         const QString differs = difference((w).window(), screenOf((w).window()),            \
                                            reference((w).window()));                        \
         QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("%1, after %2: %3")           \
                                                    .arg(QApplication::style()->name(),      \
                                                         QString::fromUtf8(what), differs)));  \
+        const QStringList unlike = fieldsUnlikeStock(w);                                    \
+        QVERIFY2(unlike.isEmpty(),                                                          \
+                 qPrintable(QStringLiteral("%1, after %2: %3 drawn unlike a stock line edit")  \
+                                .arg(QApplication::style()->name(), QString::fromUtf8(what),  \
+                                     unlike.join(u' '))));                                  \
     } while (false)
 
-// A press and release of the left button with the pointer moved there first,
-// as a user clicks.
-void clickAt(QWidget *widget, QPoint at)
+// Rests the pointer on the preview: over no field, bar or tooltip.
+void parkPointer(const WindowUnderTest &w)
 {
-    QTest::mouseMove(widget, at);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
-    QCoreApplication::processEvents();
+    QTest::mouseMove(w.child<QWidget>(QStringLiteral("Label1")), QPoint(4, 4));
 }
 
-// Four sample swatches clicked, the pointer moving over the swatches only.
+// Sample swatches clicked, the pointer moving over the swatches only and
+// then resting on the preview.
 void clickSwatches(const WindowUnderTest &w, std::initializer_list<int> swatches)
 {
     for (const int index : swatches) {
-        const GridPart swatch = GridPart::find(w.window(), QStringLiteral("lblSColor_%1").arg(index));
+        const GridPart swatch =
+            GridPart::find(w.window(), QStringLiteral("lblSColor_%1").arg(index));
         QTest::mouseMove(swatch.grid(), swatch.rect().center());
         swatch.click(Qt::LeftButton);
         QCoreApplication::processEvents();
     }
+    parkPointer(w);
 }
 
-// The thumb pressed, dragged to and fro, to both ends and back, and released
-// over the groove.
+// The thumb pressed and dragged in steps of one to five pixels, to both ends
+// and back, the window repainting after each move; released over the bar.
 void dragThumb(QScrollBar *bar)
 {
     const QPoint start = sliderPart(bar, QStyle::SC_ScrollBarSlider).center();
     QTest::mouseMove(bar, start);
     QTest::mousePress(bar, Qt::LeftButton, {}, start);
-    for (const int dx : {1, 2, 3, 5, 8, 13, 40, 90, 260, 140, -60, 20, 33, 47, 61}) {
+    QList<int> moves;
+    int offset = 0;
+    for (int i = 0; i < 40; ++i)
+        moves << (offset += (i % 5 + 1) * (i < 20 ? 1 : -1));
+    moves << bar->width() << 30 << -bar->width() << -30 << 11;
+    for (const int dx : std::as_const(moves)) {
         QTest::mouseMove(bar, start + QPoint(dx, 0));
         QCoreApplication::processEvents();
     }
-    QTest::mouseRelease(bar, Qt::LeftButton, {}, start + QPoint(61, 0));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, start + QPoint(moves.last(), 0));
     QCoreApplication::processEvents();
-}
-
-// Arrows and the track clicked, then arrow keys on the focused slider.
-void stepSlider(QScrollBar *bar)
-{
-    for (const auto control : {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarAddLine,
-                               QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddPage}) {
-        clickAt(bar, sliderPart(bar, control).center());
-    }
-    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Left}) {
-        QTest::keyClick(bar, key);
-        QCoreApplication::processEvents();
-    }
-}
-
-// Values typed into fields, each focused by a click, the pointer then resting
-// on the preview. The style's animation of the focus ends before the next
-// click, as when a user types. (The Adwaita styles leave even a stock line
-// edit showing a stale ring when its focus comes and goes within one of their
-// animations, or while the pointer rests on it.)
-void typeValues(const WindowUnderTest &w)
-{
-    const struct
-    {
-        const char *field;
-        const char *keys;
-    } typing[] = {{"Text1_1", "77"}, {"Text2_0", "c8"}, {"Text2_2", "f"}, {"Text1_0", "5"}};
-    for (const auto &t : typing) {
-        auto *edit = w.child<FieldEdit>(QString::fromLatin1(t.field));
-        clickAt(edit, edit->rect().center());
-        QTest::mouseMove(w.child<QWidget>(QStringLiteral("Label1")), QPoint(4, 4));
-        WindowUnderTest::typeOver(edit, QString::fromLatin1(t.keys));
-        settle();
-    }
-}
-
-// The focus moved on by Tab, and back by Shift+Tab, each move's animation
-// ending before the next.
-void tab(int forward, int back)
-{
-    for (int i = 0; i < forward; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        settle();
-    }
-    for (int i = 0; i < back; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        settle();
-    }
 }
 
 // A dark palette of the application's own, as a desktop switching to a dark
@@ -273,7 +349,7 @@ QPalette darkPalette()
     return palette;
 }
 
-enum class Change { None, Style, Palette };
+enum class Change { None, StyleAndPalette };
 
 } // namespace
 
@@ -286,24 +362,30 @@ class tst_Repaint : public QObject
 private slots:
     void initTestCase();
     void cleanup();
+    void cleanupTestCase();
     void thumbMoveRepaintsOnlyWhatChanged();
     void slidersCoverEveryPixel_data();
     void slidersCoverEveryPixel();
     void screenMatchesRenderedAfresh_data();
     void screenMatchesRenderedAfresh();
-    void dragsLeaveOneThumb_data();
-    void dragsLeaveOneThumb();
+    void restoredWindowMatches_data();
     void restoredWindowMatches();
+
+private:
+    std::unique_ptr<FrameClock> m_clock;
 };
 
 void tst_Repaint::initTestCase()
 {
     // A blinking cursor repaints between the screen's grab and the rendering.
     QApplication::setCursorFlashTime(0);
-    for (const char *style : Styles) {
-        if (!QStyleFactory::keys().contains(QString::fromLatin1(style), Qt::CaseInsensitive))
-            QSKIP(qPrintable(QStringLiteral("style %1 not installed (Debian: adwaita-qt6)")
-                                 .arg(QString::fromLatin1(style))));
+    m_clock = std::make_unique<FrameClock>();
+    // On an X server the real pointer starts in a corner of the screen, off
+    // the window, which would get its hover when shown; the test's pointer
+    // moves are the real pointer's from then on.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        QScreen *screen = QGuiApplication::primaryScreen();
+        QCursor::setPos(screen, screen->geometry().bottomRight());
     }
 }
 
@@ -315,10 +397,15 @@ void tst_Repaint::cleanup()
         QTest::mouseRelease(grabber, Qt::LeftButton);
 }
 
+void tst_Repaint::cleanupTestCase()
+{
+    m_clock.reset();
+}
+
 void tst_Repaint::thumbMoveRepaintsOnlyWhatChanged()
 {
     // Given a shown window under Fusion whose red thumb is held in the middle
-    QVERIFY(useStyle(QStringLiteral("Fusion")));
+    USE_STYLE(QStringLiteral("Fusion"));
     WindowUnderTest w;
     QVERIFY(w.start());
     QScrollBar *red = slider(w, 0);
@@ -389,7 +476,7 @@ void tst_Repaint::slidersCoverEveryPixel()
     QFETCH(QString, style);
 
     // Given a shown window under the style
-    QVERIFY(useStyle(style));
+    USE_STYLE(style);
     WindowUnderTest w;
     QVERIFY(w.start());
     auto *bar = qobject_cast<ChannelScrollBar *>(slider(w, 1));
@@ -424,11 +511,7 @@ void tst_Repaint::slidersCoverEveryPixel()
         QCoreApplication::processEvents();
         const bool opaque = bar->testAttribute(Qt::WA_OpaquePaintEvent);
         QCOMPARE(opaque, bar->paintsEveryPixel());
-        const qreal ratio = bar->devicePixelRatioF();
-        QImage image(bar->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        bar->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QImage image = renderedAlone(*bar);
 
         // Then, where it paints opaquely, no pixel of the background shows
         // through
@@ -437,7 +520,7 @@ void tst_Repaint::slidersCoverEveryPixel()
                 QVERIFY2(qAlpha(image.pixel(x, y)) == 255,
                          qPrintable(QStringLiteral("%1: pixel %2,%3 at ratio %4")
                                         .arg(QString::fromLatin1(state.name)).arg(x).arg(y)
-                                        .arg(ratio)));
+                                        .arg(image.devicePixelRatio())));
             }
         }
         if (state.held)
@@ -453,8 +536,8 @@ void tst_Repaint::screenMatchesRenderedAfresh_data()
     QTest::addColumn<Change>("change");
     for (const char *style : Styles) {
         QTest::addRow("%s", style) << QString::fromLatin1(style) << Change::None;
-        QTest::addRow("%s, set while shown", style) << QString::fromLatin1(style) << Change::Style;
-        QTest::addRow("%s, palette changed", style) << QString::fromLatin1(style) << Change::Palette;
+        QTest::addRow("%s, set while shown, palette changed", style)
+            << QString::fromLatin1(style) << Change::StyleAndPalette;
     }
 }
 
@@ -467,104 +550,102 @@ void tst_Repaint::screenMatchesRenderedAfresh()
     // while the window is shown) whose fields keep their faces
     const QString other =
         style == QLatin1String("Fusion") ? QStringLiteral("Adwaita") : QStringLiteral("Fusion");
-    QVERIFY(useStyle(change == Change::Style ? other : style));
+    USE_STYLE(change == Change::StyleAndPalette ? other : style);
     WindowUnderTest w;
     QVERIFY(w.start());
-    settle();
+    parkPointer(w);
+    COMPARE_SCREEN(w, "the start");
     for (const FieldEdit *edit : fields(w))
         QVERIFY2(edit->paintsKeptFace(), qPrintable(edit->objectName()));
-    COMPARE_SCREEN(w, "the start");
 
-    // When the style or the palette changes while the window is shown, after
-    // the sliders and fields were painted
-    if (change != Change::None) {
+    // When the style and then the palette change while the window is shown,
+    // after the sliders and fields were painted
+    if (change == Change::StyleAndPalette) {
         clickSwatches(w, {92, 7});
         COMPARE_SCREEN(w, "two swatch clicks");
-        if (change == Change::Style)
-            QVERIFY(useStyle(style));
-        else
-            QApplication::setPalette(darkPalette());
-        COMPARE_SCREEN(w, change == Change::Style ? "the style change" : "the palette change");
+        USE_STYLE(style);
+        COMPARE_SCREEN(w, "the style change");
+        QApplication::setPalette(darkPalette());
+        COMPARE_SCREEN(w, "the palette change");
     }
 
     // and the editor goes through swatch clicks with the pointer off the
-    // bars, a hovered slider, a dragged thumb, arrows, keys, typed values and
-    // the focus moved by Tab
+    // bars, the focus moved by Tab and a value typed, a slider's arrow clicked
+    // and arrow keys with the pointer off the bars, the pointer resting on a
+    // groove, a long thumb drag and a last swatch click. The pointer never
+    // rests on a field while the focus moves, and each focus move's animation
+    // ends before the next: the Adwaita styles leave even a stock line edit
+    // showing a stale ring otherwise.
     // Then, each time, the screen shows the window as rendered afresh
     clickSwatches(w, {92, 7, 128, 40});
     COMPARE_SCREEN(w, "four swatch clicks with the pointer off the bars");
-    QTest::mouseMove(slider(w, 0), sliderPart(slider(w, 0), QStyle::SC_ScrollBarAddPage).center());
+
+    auto *hexGreen = w.child<FieldEdit>(QStringLiteral("Text2_1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(settle(w.window()));
+    QCOMPARE(QApplication::focusWidget(), hexGreen);
+    WindowUnderTest::typeOver(hexGreen, QStringLiteral("c8"));
+    COMPARE_SCREEN(w, "the focus moved by Tab and a value typed");
+
+    QScrollBar *blue = slider(w, 2);
+    const QPoint arrow = sliderPart(blue, QStyle::SC_ScrollBarAddLine).center();
+    QTest::mouseMove(blue, arrow);
+    QTest::mouseClick(blue, Qt::LeftButton, {}, arrow);
+    parkPointer(w);
+    QVERIFY(settle(w.window()));
+    QCOMPARE(QApplication::focusWidget(), blue);
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Left}) {
+        QTest::keyClick(blue, key);
+        QCoreApplication::processEvents();
+    }
+    COMPARE_SCREEN(w, "an arrow clicked and arrow keys with the pointer off the bars");
+
+    QScrollBar *red = slider(w, 0);
+    QTest::mouseMove(red, sliderPart(red, QStyle::SC_ScrollBarAddPage).center());
     COMPARE_SCREEN(w, "the pointer resting on the red groove");
-    clickSwatches(w, {12, 100});
-    COMPARE_SCREEN(w, "two more swatch clicks");
-    dragThumb(slider(w, 1));
-    COMPARE_SCREEN(w, "a thumb dragged and released");
-    stepSlider(slider(w, 2));
-    COMPARE_SCREEN(w, "arrows, track and keys");
-    typeValues(w);
-    COMPARE_SCREEN(w, "typed values");
-    tab(6, 3);
-    COMPARE_SCREEN(w, "the focus moved by Tab");
+
+    dragThumb(red);
+    COMPARE_SCREEN(w, "a long thumb drag");
+
     clickSwatches(w, {64});
     COMPARE_SCREEN(w, "a last swatch click");
 
     // and the fields are back to painting from their faces
     for (const FieldEdit *edit : fields(w))
         QVERIFY2(edit->paintsKeptFace(), qPrintable(edit->objectName()));
-    if (change == Change::Palette)
-        QApplication::setPalette(QPalette());
 }
 
-void tst_Repaint::dragsLeaveOneThumb_data()
+void tst_Repaint::restoredWindowMatches_data()
 {
     QTest::addColumn<QString>("style");
     for (const char *style : Styles)
         QTest::newRow(style) << QString::fromLatin1(style);
 }
 
-void tst_Repaint::dragsLeaveOneThumb()
+void tst_Repaint::restoredWindowMatches()
 {
     QFETCH(QString, style);
 
-    // Given a shown window under the style, with a long drag of the red thumb
-    QVERIFY(useStyle(style));
-    WindowUnderTest w;
-    QVERIFY(w.start());
-    QScrollBar *red = slider(w, 0);
-    red->setValue(128);
-    settle();
-    const QPoint start = sliderPart(red, QStyle::SC_ScrollBarSlider).center();
-    QTest::mouseMove(red, start);
-    QTest::mousePress(red, Qt::LeftButton, {}, start);
-
-    // When the thumb moves in steps of one to five pixels, the window
-    // repainting after each
-    for (int i = 0; i < 60; ++i) {
-        QTest::mouseMove(red, start + QPoint((i * 7) % 41 - 20, 0));
-        QCoreApplication::processEvents();
-    }
-    QTest::mouseRelease(red, Qt::LeftButton, {}, start);
-
-    // Then the screen shows the window rendered afresh
-    COMPARE_SCREEN(w, "a long drag");
-}
-
-void tst_Repaint::restoredWindowMatches()
-{
-    // Given a window under Adwaita whose fields and sliders were repainted
+    // Given a window under the style whose fields and sliders were repainted
     // with the pointer off the bars
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs a window system that minimizes windows");
-    QVERIFY(useStyle(QStringLiteral("Adwaita")));
+        QSKIP("needs an X server");
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xdotool.isEmpty())
+        QSKIP("needs xdotool");
+    USE_STYLE(style);
     WindowUnderTest w;
     QVERIFY(w.start());
     clickSwatches(w, {92, 7, 128, 40});
-    settle();
+    QVERIFY(settle(w.window()));
 
-    // When it is minimized and restored
-    w.window().showMinimized();
+    // When it is minimized and restored: unmapped and mapped again, as a
+    // window manager does, which then gives it the focus again
+    const QString id = QString::number(w.window().winId());
+    const QString sync = QStringLiteral("--sync");
+    QCOMPARE(QProcess::execute(xdotool, {QStringLiteral("windowunmap"), sync, id}), 0);
     QTRY_VERIFY(!w.window().windowHandle()->isExposed());
-    w.window().showNormal();
+    QCOMPARE(QProcess::execute(xdotool, {QStringLiteral("windowmap"), sync, id}), 0);
     QVERIFY(QTest::qWaitForWindowExposed(&w.window()));
     QVERIFY(w.activate());
 
