@@ -7,14 +7,15 @@
 # Wayland desktop: sway with Xwayland, xdg-desktop-portal with its wlr backend
 # (which runs grim and slurp, and needs PipeWire) and its gtk backend, Qt's
 # Wayland platform, wl-clipboard, and a helper built against libwayland-dev and
-# libxkbcommon-dev that gives the desktop a pointer and a keyboard. The desktop
-# entry and the AppStream metadata are checked by their validators, and the
-# Debian package, made by cpack (dpkg-dev, file), by lintian.
+# libxkbcommon-dev that gives the desktop a pointer and a keyboard. The drawing
+# tests run under Qt's styles and the four of adwaita-qt6. The desktop entry
+# and the AppStream metadata are checked by their validators, and the Debian
+# package, made by cpack (dpkg-dev, file), by lintian.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" xvfb xdotool xclip x11-utils x11-xserver-utils x11-apps dbus-daemon \
     sway xwayland xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk pipewire grim slurp \
-    qt6-wayland wl-clipboard libwayland-dev libxkbcommon-dev procps \
+    qt6-wayland wl-clipboard libwayland-dev libxkbcommon-dev procps adwaita-qt6 \
     desktop-file-utils appstream dpkg-dev file lintian
 cd "$root/build"
 ctest --output-on-failure

@@ -125,6 +125,22 @@ DragAnswers dragAndDrop(const WindowUnderTest &w, QPoint at, const QMimeData &da
     return answers;
 }
 
+// Data of a drag from another program that answers slowly, as a large or
+// stalled source does over X11, and counts how often it was read.
+class SlowData : public QMimeData
+{
+public:
+    int reads = 0;
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType type) const override
+    {
+        ++const_cast<SlowData *>(this)->reads;
+        QTest::qSleep(20);
+        return QMimeData::retrieveData(mimeType, type);
+    }
+};
+
 // The changes of the hexadecimal fields and the sliders, as "Text2_0 FF" and
 // "HScroll1_0 255". A change is logged once the window's own handling of it has
 // ended, so a change made inside that handling comes first: a field whose
@@ -238,6 +254,7 @@ private slots:
     void previewPressStaysWithThePopUp_data();
     void previewPressStaysWithThePopUp();
     void draggedColourDropsBack();
+    void dragReadsItsDataOnce();
 };
 
 void tst_DragDrop::dropTakesColour_data()
@@ -663,6 +680,67 @@ void tst_DragDrop::draggedColourDropsBack()
     QVERIFY(answers.dropAccepted);
     QCOMPARE(editorState(w), (QStringList{"05", "5", "5", "A0", "160", "160", "FF", "255", "255",
                                           QString::number(ColorValue(5, 160, 255), 16)}));
+}
+
+void tst_DragDrop::dragReadsItsDataOnce()
+{
+    // Given a window whose colour is 01 02 03, and a drag from another
+    // program whose data answers slowly
+    WindowUnderTest w;
+    QVERIFY(w.start());
+    typeHex(w, QStringLiteral("010203"));
+    SlowData data;
+    data.setText(QStringLiteral("#FF6347"));
+    QWindow *window = w.window().windowHandle();
+    const auto drag = [&](QPoint at) {
+        return QWindowSystemInterface::handleDrag(window, &data, at, Qt::CopyAction,
+                                                  Qt::LeftButton, Qt::NoModifier);
+    };
+
+    // When the drag enters over the preview
+    QVERIFY(drag(centreOf(w, QStringLiteral("Label1"))).isAccepted());
+    // Then its data has been read
+    const int readsOnEnter = data.reads;
+    QVERIFY(readsOnEnter > 0);
+
+    // When it moves many times over controls that take colours, over the
+    // library that takes none and over the window between them, and drops
+    const char *const path[] = {"Label1", "lblSColor_0", "lblSColor_92", "HScroll1_0", "HScroll1_2",
+                                "Text2_0", "Text1_1", "Label13", "lblColor_3", "lblHexadecimal_7",
+                                "cmdInitialize", "Label1"};
+    int accepted = 0;
+    for (const char *name : path) {
+        const QPoint centre = centreOf(w, QString::fromLatin1(name));
+        QVERIFY2(w.window().rect().contains(centre), name);
+        for (int dx = -3; dx <= 3; ++dx)
+            accepted += drag(centre + QPoint(dx, 1)).isAccepted() ? 1 : 0;
+    }
+    // between the sliders and the frame, where nothing takes drops
+    drag(QPoint(5, w.window().height() - 3));
+    const QPoint end = centreOf(w, QStringLiteral("Label1"));
+    drag(end);
+    const QPlatformDropQtResponse drop = QWindowSystemInterface::handleDrop(
+        window, &data, end, Qt::CopyAction, Qt::NoButton, Qt::NoModifier);
+
+    // Then the data was never read again, the controls that take colours took
+    // it all the way, and the drop set the colour
+    QCOMPARE(data.reads, readsOnEnter);
+    QVERIFY(accepted >= 8 * 7);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(hexTexts(w), (QStringList{"FF", "63", "47"}));
+
+    // When the next drag carries other data in the same object, as the X11
+    // platform hands every drag over in one, and leaves without a drop
+    data.setText(QStringLiteral("hello"));
+    const int readsBefore = data.reads;
+    const bool taken = drag(centreOf(w, QStringLiteral("Text2_1"))).isAccepted();
+    QWindowSystemInterface::handleDrag(window, nullptr, QPoint(), Qt::CopyAction, Qt::NoButton,
+                                       Qt::NoModifier);
+
+    // Then it was read anew and refused
+    QVERIFY(data.reads > readsBefore);
+    QVERIFY(!taken);
+    QCOMPARE(hexTexts(w), (QStringList{"FF", "63", "47"}));
 }
 
 QTEST_MAIN(tst_DragDrop)

@@ -1,6 +1,7 @@
 #include "channelscrollbar.h"
 
 #include <QEvent>
+#include <QPalette>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
@@ -8,6 +9,22 @@ namespace {
 
 // A style may draw a shadow or an outline just outside the thumb's rectangle.
 constexpr int ThumbMargin = 2;
+
+// Whether every colour a style may fill a scroll bar with is opaque.
+bool barColoursOpaque(const QPalette &palette)
+{
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const auto role :
+             {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
+              QPalette::Button, QPalette::ButtonText, QPalette::Light, QPalette::Midlight,
+              QPalette::Mid, QPalette::Dark, QPalette::Shadow, QPalette::Highlight,
+              QPalette::HighlightedText}) {
+            if (!palette.brush(group, role).isOpaque())
+                return false;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -19,10 +36,39 @@ ChannelScrollBar::ChannelScrollBar(QWidget *parent)
 bool ChannelScrollBar::event(QEvent *event)
 {
     const bool handled = QScrollBar::event(event);
-    // The style may have turned opaque painting off; see paintEvent.
-    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+    switch (event->type()) {
+    case QEvent::Polish:
+    case QEvent::StyleChange:
+        // The thumb may stand elsewhere now; the next paint draws it whole.
         m_paintedThumb = QRect();
+        m_paintedAtEnd = false;
+        updateOpaquePainting();
+        break;
+    case QEvent::PaletteChange:
+        updateOpaquePainting();
+        break;
+    default:
+        break;
+    }
     return handled;
+}
+
+bool ChannelScrollBar::paintsEveryPixel() const
+{
+    // Fusion fills the whole bar in every state: groove, arrows and thumb.
+    // Other styles leave the groove clear while the pointer is elsewhere, or
+    // draw only whole device pixels at fractional scales. A subclass or a
+    // proxy of Fusion may draw otherwise.
+    return qstrcmp(style()->metaObject()->className(), "QFusionStyle") == 0 && !isTransient()
+           && barColoursOpaque(palette());
+}
+
+void ChannelScrollBar::updateOpaquePainting()
+{
+    // Opaque only from the second paint on: in the first paint an opaque child
+    // would only cut holes into what the window paints anyway. Turned off at
+    // once, so that the next paint has the window's painting beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_paintedThumb.isEmpty() && paintsEveryPixel());
 }
 
 bool ChannelScrollBar::isTransient() const
@@ -57,15 +103,26 @@ void ChannelScrollBar::sliderChange(SliderChange change)
                                                  ThumbMargin));
 }
 
+void ChannelScrollBar::mousePressEvent(QMouseEvent *event)
+{
+    QScrollBar::mousePressEvent(event);
+    // QScrollBar repaints only the part pressed or let go, though a style may
+    // draw a pressed thumb a pixel wider.
+    update();
+}
+
+void ChannelScrollBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    QScrollBar::mouseReleaseEvent(event);
+    update();
+}
+
 void ChannelScrollBar::paintEvent(QPaintEvent *event)
 {
     QScrollBar::paintEvent(event);
-    // Opaque from the second paint on, so that a change repaints neither the
-    // window beneath nor the overlapping neighbour; in the first paint an
-    // opaque child would only cut holes into what the window paints anyway.
-    // Transient scroll bars fade in over their background: never opaque.
-    if (m_paintedThumb.isEmpty())
-        setAttribute(Qt::WA_OpaquePaintEvent, !isTransient());
+    const bool first = m_paintedThumb.isEmpty();
     m_paintedThumb = thumbRect();
     m_paintedAtEnd = atEnd();
+    if (first)
+        updateOpaquePainting();
 }

@@ -2,6 +2,7 @@
 
 #include "fieldstyle.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QFocusEvent>
 #include <QPaintEngine>
@@ -12,7 +13,16 @@
 FieldEdit::FieldEdit(QWidget *parent)
     : QLineEdit(parent)
 {
-    setStyle(FieldStyle::instance());
+    followApplicationStyle();
+}
+
+void FieldEdit::followApplicationStyle()
+{
+    // The field's style is its own, so the application's setStyle() passes it
+    // by; the application's old style is deleted once the new one is in use.
+    setStyle(FieldStyle::forApplicationStyle());
+    connect(QApplication::style(), &QObject::destroyed, this, &FieldEdit::followApplicationStyle,
+            Qt::UniqueConnection);
 }
 
 void FieldEdit::writeText(const QString &text)
@@ -20,7 +30,24 @@ void FieldEdit::writeText(const QString &text)
     if (text == QLineEdit::text() && cursorPosition() == text.size() && !hasSelectedText()
         && !isUndoAvailable() && !isRedoAvailable() && !isModified() && !hasFocus())
         return;
+    // A new text repaints only where the text is drawn. QLineEdit would
+    // repaint the whole field: its own repaints are held back while the text
+    // changes, which also holds back those of the handlers of textChanged that
+    // change this field's text again.
+    const bool held = testAttribute(Qt::WA_UpdatesDisabled);
+    setAttribute(Qt::WA_UpdatesDisabled, true);
     setText(text);
+    setAttribute(Qt::WA_UpdatesDisabled, held);
+    update(textArea());
+}
+
+QRect FieldEdit::textArea() const
+{
+    // As QLineEdit::paintEvent() clips its text.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this)
+        .marginsRemoved(textMargins());
 }
 
 void FieldEdit::setKeepsFace(bool keeps)
@@ -35,27 +62,26 @@ bool FieldEdit::event(QEvent *event)
     switch (event->type()) {
     // The face may look different now: the field's own frame, or what lies
     // beneath it (the field's parent and the siblings below it get these
-    // events as well).
+    // events as well). Repainted the ordinary way at once, rather than once
+    // its face was shown again.
     case QEvent::FocusIn:
     case QEvent::FocusOut:
     case QEvent::ReadOnlyChange:
     case QEvent::LayoutDirectionChange:
     case QEvent::PaletteChange:
+    case QEvent::FontChange:
     case QEvent::StyleChange:
     case QEvent::EnabledChange:
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::ParentChange:
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
         forgetFace();
         break;
     case QEvent::ActivationChange:
         if (!palette().isEqual(QPalette::Active, QPalette::Inactive))
             forgetFace();
-        break;
-    case QEvent::HoverEnter:
-    case QEvent::HoverLeave:
-        // Only a style that shows hovering asks for these events.
-        forgetFace();
         break;
     default:
         break;
@@ -83,31 +109,69 @@ void FieldEdit::mousePressEvent(QMouseEvent *event)
 
 void FieldEdit::paintEvent(QPaintEvent *event)
 {
-    // Painted whole and not opaquely, the field finds the window's painting
-    // beneath all of it.
-    m_mayKeepFace = m_keepsFace && m_face.isNull() && !testAttribute(Qt::WA_OpaquePaintEvent)
-                    && (QRegion(rect()) - event->region()).isEmpty();
+    m_paintRegion = event->region();
     QLineEdit::paintEvent(event);
-    m_mayKeepFace = false;
+    m_paintRegion = QRegion();
+}
+
+bool FieldEdit::paintsTextAlone(const QRegion &region) const
+{
+    // Where a field above this one overlaps it, a paint here comes of that
+    // field's paint: what this one shows there has not changed.
+    QRegion rest = region - textArea();
+    const QWidget *parent = parentWidget();
+    if (rest.isEmpty() || !parent)
+        return rest.isEmpty();
+    const QObjectList &siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
+        const auto *field = qobject_cast<const FieldEdit *>(siblings[i]);
+        if (field && field->isVisible())
+            rest -= field->geometry().translated(-pos());
+    }
+    return rest.isEmpty();
 }
 
 void FieldEdit::drawPanel(const QStyleOption &option, QPainter &painter, const QStyle &style)
 {
+    const QImage *pixels = windowPixels(painter);
+    if (!pixels) {
+        style.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+        return;
+    }
     if (!m_face.isNull()) {
-        if (faceKey(option, painter) == m_faceKey) {
-            painter.drawImage(QPointF(option.rect.topLeft()), m_face);
-            return;
+        // Painting opaquely, nothing lies beneath to paint the frame over:
+        // the face it is, the last look the field had.
+        drawFace(painter);
+        if ((!paintsTextAlone(m_paintRegion) || faceKey(option, painter) != m_faceKey)
+            && !m_repaintQueued) {
+            m_repaintQueued = true;
+            QMetaObject::invokeMethod(this, &FieldEdit::forgetFace, Qt::QueuedConnection);
         }
-        // Something changed the face without an event saying so. This paint
-        // draws the frame over the old face; the next one starts afresh.
-        forgetFace();
+        return;
     }
     style.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
-    if (m_mayKeepFace && option.rect == rect()) {
-        m_face = backingStorePixels(painter);
-        m_faceKey = faceKey(option, painter);
-        setAttribute(Qt::WA_OpaquePaintEvent, !m_face.isNull());
-    }
+    // Painted whole and not opaquely, the field found the window's painting
+    // beneath all of it.
+    if (!m_keepsFace || testAttribute(Qt::WA_OpaquePaintEvent) || option.rect != rect()
+        || !(QRegion(rect()) - m_paintRegion).isEmpty())
+        return;
+    const FaceKey key = faceKey(option, painter);
+    if (!pixels->rect().contains(key.pixels))
+        return;
+    m_face = pixels->copy(key.pixels);
+    m_face.setDevicePixelRatio(1);
+    m_faceKey = key;
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+}
+
+void FieldEdit::drawFace(QPainter &painter) const
+{
+    // Pixel for pixel where it was taken, even where the field begins on a
+    // fraction of a device pixel.
+    painter.save();
+    painter.setWorldTransform(painter.deviceTransform().inverted() * painter.worldTransform());
+    painter.drawImage(m_faceKey.pixels.topLeft(), m_face);
+    painter.restore();
 }
 
 FieldEdit::FaceKey FieldEdit::faceKey(const QStyleOption &option, const QPainter &painter) const
@@ -119,11 +183,11 @@ FieldEdit::FaceKey FieldEdit::faceKey(const QStyleOption &option, const QPainter
     if (!testAttribute(Qt::WA_Hover))
         state &= ~QStyle::State_MouseOver;
     return FaceKey{int(state), option.palette.cacheKey(), option.rect,
-                   painter.deviceTransform().mapRect(QRectF(option.rect)).toAlignedRect().size(),
+                   painter.deviceTransform().mapRect(QRectF(rect())).toAlignedRect(),
                    option.direction};
 }
 
-QImage FieldEdit::backingStorePixels(const QPainter &painter) const
+const QImage *FieldEdit::windowPixels(const QPainter &painter) const
 {
     // Only a paint into the window's own backing store shows the window's
     // painting beneath the field; rendering the field elsewhere does not.
@@ -131,18 +195,13 @@ QImage FieldEdit::backingStorePixels(const QPainter &painter) const
     const QPaintEngine *engine = painter.paintEngine();
     if (!store || !engine || engine->paintDevice() != store->paintDevice()
         || engine->paintDevice()->devType() != QInternal::Image)
-        return {};
-    const auto *image = static_cast<const QImage *>(engine->paintDevice());
-    const QRect pixels = painter.deviceTransform().mapRect(QRectF(rect())).toAlignedRect();
-    if (!image->rect().contains(pixels))
-        return {};
-    QImage copy = image->copy(pixels);
-    copy.setDevicePixelRatio(image->devicePixelRatio());
-    return copy;
+        return nullptr;
+    return static_cast<const QImage *>(engine->paintDevice());
 }
 
 void FieldEdit::forgetFace()
 {
+    m_repaintQueued = false;
     if (!m_face.isNull()) {
         m_face = QImage();
         setAttribute(Qt::WA_OpaquePaintEvent, false);

@@ -9,10 +9,14 @@ class QStyleOption;
 // A line edit that reports when it got the keyboard focus once the event that
 // gave it is handled, so that a selection made then survives a focusing press.
 //
-// It repaints its text without the window repainting around it: it keeps the
-// frame and background of its first whole paint (its face) and then paints
-// opaquely, the face and the text over it. Whatever could change the face
-// makes it paint the ordinary way once more and keep the face anew.
+// It repaints a new text without the window repainting around it. A field
+// paints its text inside its text area only, so a text written by writeText()
+// repaints that area alone. After each whole paint the ordinary way it keeps
+// the pixels its paint left beneath the text (its face) and paints opaquely:
+// a paint of the text area alone draws the face and the text over it. Any
+// other paint means that something else changed, seen by an event or not (a
+// style's animation, the window beneath): it shows the face once more and
+// the field is repainted the ordinary way at once, keeping the face anew.
 class FieldEdit : public QLineEdit
 {
     Q_OBJECT
@@ -28,6 +32,9 @@ public:
     // already hold their text.
     void writeText(const QString &text);
 
+    // The rectangle the text is drawn in; QLineEdit clips its text to it.
+    QRect textArea() const;
+
     // Whether the field keeps its face when it can (the default). Without,
     // it paints like any line edit, the window repainting what lies beneath.
     bool keepsFace() const { return m_keepsFace; }
@@ -35,9 +42,10 @@ public:
     // Whether the field paints opaquely from its kept face just now.
     bool paintsKeptFace() const { return !m_face.isNull(); }
 
-    // Paints the frame and background for the style: the kept face when it
-    // suits the option, otherwise what the given style paints, kept when this
-    // paint shows the window beneath the whole field.
+    // Paints the frame and background for the style: the kept face where the
+    // paint is of the text alone, otherwise what the given style paints, kept
+    // when this paint shows the window beneath the whole field. Rendering the
+    // field elsewhere than into its window always paints the ordinary way.
     void drawPanel(const QStyleOption &option, QPainter &painter, const QStyle &style);
 
 signals:
@@ -55,19 +63,24 @@ private:
         int state = 0;
         qint64 palette = 0;
         QRect rect;
-        QSize pixels;
+        QRect pixels;
         Qt::LayoutDirection direction = Qt::LeftToRight;
         bool operator==(const FaceKey &) const = default;
     };
     FaceKey faceKey(const QStyleOption &option, const QPainter &painter) const;
-    QImage backingStorePixels(const QPainter &painter) const;
+    const QImage *windowPixels(const QPainter &painter) const;
+    bool paintsTextAlone(const QRegion &region) const;
+    void drawFace(QPainter &painter) const;
     void forgetFace();
+    void followApplicationStyle();
 
     bool m_focusedByPress = false;
     bool m_keepsFace = true;
-    // Set while a paint may keep the face: the window has just painted all
-    // that lies beneath the field.
-    bool m_mayKeepFace = false;
+    // The region of the paint under way.
+    QRegion m_paintRegion;
+    // The face in device pixels, and where the window's pixels it copies lie.
     QImage m_face;
     FaceKey m_faceKey;
+    // Set while a paint that showed the face waits for the ordinary repaint.
+    bool m_repaintQueued = false;
 };

@@ -3,23 +3,34 @@
 #include "fieldedit.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QStyleFactory>
 
-FieldStyle::FieldStyle(QStyle *base)
+FieldStyle::FieldStyle(QStyle *base, QStyle *applicationStyle)
     : QProxyStyle(base)
+    , m_applicationStyle(applicationStyle)
 {
 }
 
-FieldStyle *FieldStyle::instance()
+FieldStyle *FieldStyle::forApplicationStyle()
 {
     static QPointer<FieldStyle> style;
-    if (!style) {
-        // A proxy owns its base style, so it gets an instance of its own of the
-        // application's style rather than the application's.
-        style = new FieldStyle(QStyleFactory::create(QApplication::style()->name()));
-        style->setParent(qApp);
+    QStyle *application = QApplication::style();
+    if (style && style->m_applicationStyle == application)
+        return style;
+    if (style) {
+        // Fields still using it follow the application's style in turn.
+        style->deleteLater();
+        style = nullptr;
     }
+    // A proxy owns its base style, so it gets an instance of its own of the
+    // application's style rather than the application's.
+    QStyle *base = QStyleFactory::create(application->name());
+    if (!base || qstrcmp(base->metaObject()->className(), application->metaObject()->className()) != 0) {
+        delete base;
+        return nullptr;
+    }
+    style = new FieldStyle(base, application);
+    style->setParent(qApp);
     return style;
 }
 

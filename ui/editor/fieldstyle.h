@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QProxyStyle>
 
 // The style of the colour editor's text fields: the application's style, except
@@ -10,14 +11,19 @@ class FieldStyle : public QProxyStyle
     Q_OBJECT
 
 public:
-    // One instance for all fields, made from the application's style on first
-    // use and owned by the application.
-    static FieldStyle *instance();
+    // One instance for all fields, made from the application's style as it is
+    // now and owned by the application; made anew once the application has
+    // another style. None where the application's style cannot be made again
+    // by its name: the fields then take the application's style itself.
+    static FieldStyle *forApplicationStyle();
     Q_DISABLE_COPY(FieldStyle)
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
 
 private:
-    explicit FieldStyle(QStyle *base);
+    FieldStyle(QStyle *base, QStyle *applicationStyle);
+
+    // The application's style this one was made from.
+    QPointer<QStyle> m_applicationStyle;
 };

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <array>
 #include <optional>
 
 class QDropEvent;
 class QWidget;
+class QWindow;
 
 // Lets widgets take a colour dropped on them (ColorDrag::droppedChannels) and
 // refuse every other drop, so the pointer shows the refusal and nothing
@@ -14,6 +16,10 @@ class QWidget;
 // the text; through the filter they take a colour as the other widgets do and
 // nothing else. A drop is taken as a copy, never as a move, so the program it
 // came from keeps its text.
+//
+// The dragged data is read once a drag: reading it from another program is a
+// transfer that may take long, and the pointer moves many times over the
+// window. The answer holds until the drag leaves the window or drops.
 class ColorDropFilter : public QObject
 {
     Q_OBJECT
@@ -32,7 +38,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Accepts the event as a copy when it carries a colour, and ignores it
-    // otherwise.
-    static std::optional<std::array<int, 3>> takeAsCopy(QDropEvent *event);
+    using Channels = std::optional<std::array<int, 3>>;
+    // Accepts the event as a copy when the drag carries a colour, and ignores
+    // it otherwise.
+    Channels takeAsCopy(QDropEvent *event);
+    // Follows the drags over the window the widget is in.
+    void watchWindowOf(const QWidget *widget);
+
+    // What the drag under way carries, once read.
+    std::optional<Channels> m_carried;
+    QPointer<QWindow> m_window;
 };
