@@ -17,13 +17,17 @@ root=$(cd "$(dirname "$0")/.." && pwd)
     sway xwayland xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk pipewire grim slurp \
     qt6-wayland wl-clipboard libwayland-dev libxkbcommon-dev procps adwaita-qt6 \
     desktop-file-utils appstream dpkg-dev file lintian
+# Every end-to-end test runs its own X server, bus and desktop, so the tests
+# run side by side: most of their time is waiting for windows and servers.
+jobs=$(( $(nproc) * 2 ))
 cd "$root/build"
-ctest --output-on-failure
+ctest --output-on-failure -j "$jobs"
 
 # The same tests once more in a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer, where any finding ends the test program. The kill
-# loop is left out: it checks the file, and it is slow under the sanitizers. So
-# is the package, which is made from the Release build only.
+# UndefinedBehaviorSanitizer, where any finding ends the test program. The long
+# loops (the kill loop and the two-window stress) ran above and are left out:
+# they check files and timing, not memory. So is the package, which is made
+# from the Release build only.
 echo "Again with AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/):"
 cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTINTBOX_SANITIZE=ON >/dev/null
 cmake --build "$root/build-sanitize"
@@ -31,4 +35,4 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
 cd "$root/build-sanitize"
-ctest --output-on-failure -LE "fault|package"
+ctest --output-on-failure -j "$jobs" -LE "long|package"

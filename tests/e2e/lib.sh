@@ -15,6 +15,8 @@ for tool in Xvfb xdotool xclip xprop; do
 done
 
 work=$(mktemp -d)
+# The waits below look every 20 ms: a window, a pop-up or a file is usually
+# there within a few, and every command of a test waits for several of them.
 xvfb_pid=""
 app_pid=""
 # Every program started, for tests that run more than one at a time.
@@ -73,7 +75,7 @@ fail() {
 # next program could not connect.
 start_x() {
     local number _
-    for _ in $(seq 20); do
+    for _ in $(seq 50); do
         number=$((RANDOM % 900 + 100))
         [ -e "/tmp/.X$number-lock" ] && continue
         : >"$work/display"
@@ -83,7 +85,7 @@ start_x() {
         for _ in $(seq 200); do
             [ -s "$work/display" ] && break
             kill -0 "$xvfb_pid" 2>/dev/null || break
-            sleep 0.05
+            sleep 0.02
         done
         [ -s "$work/display" ] && break
         kill "$xvfb_pid" 2>/dev/null || true
@@ -129,11 +131,11 @@ start_program() {
 # (default: the last one started).
 wait_window() {
     local title=$1 pid=${2:-$app_pid} id="" _
-    for _ in $(seq 300); do
+    for _ in $(seq 750); do
         kill -0 "$pid" 2>/dev/null || fail "the program ended before it showed \"$title\""
         id=$(xdotool search --all --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null | head -n1 || true)
         [ -n "$id" ] && break
-        sleep 0.05
+        sleep 0.02
     done
     [ -n "$id" ] || fail "no visible window \"$title\""
     echo "$id"
@@ -143,14 +145,14 @@ wait_window() {
 # (DIALOG, TOOLTIP, ...); what names the window in a failure.
 wait_window_type() {
     local type=$1 what=$2 id _
-    for _ in $(seq 200); do
+    for _ in $(seq 500); do
         for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
             case $(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) in
             *_NET_WM_WINDOW_TYPE_"$type"*) echo "$id"; return 0 ;;
             esac
         done
         kill -0 "$app_pid" 2>/dev/null || fail "the program ended instead of showing $what"
-        sleep 0.05
+        sleep 0.02
     done
     fail "no $what"
 }
@@ -166,9 +168,9 @@ close_message_box() {
     local _
     focus_window "$1"
     xdotool key Return
-    for _ in $(seq 100); do
+    for _ in $(seq 250); do
         xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -qx "$1" || break
-        sleep 0.05
+        sleep 0.02
     done
     kill -0 "$app_pid" 2>/dev/null || fail "the program ended after its message"
 }
@@ -181,10 +183,10 @@ focus_window() {
 # Waits until the clipboard holds the expected text.
 expect_clipboard() {
     local expected=$1 what=$2 got="" _
-    for _ in $(seq 100); do
+    for _ in $(seq 250); do
         got=$(xclip -o -selection clipboard 2>/dev/null || true)
         [ "$got" = "$expected" ] && return 0
-        sleep 0.05
+        sleep 0.02
     done
     fail "$what: clipboard holds \"$got\", expected \"$expected\""
 }
@@ -193,9 +195,9 @@ expect_clipboard() {
 # exit_status.
 wait_exit() {
     local pid=${1:-$app_pid} _
-    for _ in $(seq 200); do
+    for _ in $(seq 500); do
         kill -0 "$pid" 2>/dev/null || break
-        sleep 0.05
+        sleep 0.02
     done
     kill -0 "$pid" 2>/dev/null && fail "the program did not end"
     exit_status=0
@@ -223,12 +225,12 @@ is_popup() {
 # The id of the program's visible pop-up menu (default: the last one started).
 wait_popup() {
     local pid=${1:-$app_pid} id _
-    for _ in $(seq 200); do
+    for _ in $(seq 500); do
         for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
             is_popup "$id" && { echo "$id"; return 0; }
         done
         kill -0 "$pid" 2>/dev/null || fail "the program ended instead of showing a pop-up menu"
-        sleep 0.05
+        sleep 0.02
     done
     fail "no pop-up menu"
 }
@@ -236,13 +238,13 @@ wait_popup() {
 # Waits until the program (default: the last one started) shows no pop-up menu.
 wait_no_popup() {
     local pid=${1:-$app_pid} id _ open
-    for _ in $(seq 200); do
+    for _ in $(seq 500); do
         open=""
         for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
             is_popup "$id" && open=yes
         done
         [ -z "$open" ] && return 0
-        sleep 0.05
+        sleep 0.02
     done
     fail "a pop-up menu stayed open"
 }
@@ -256,10 +258,12 @@ menu_bar_height() {
 }
 
 # Clicks sample swatch k (0 to 128) of a main window with the left button.
+# xdotool's click sleeps 100 ms after the click unless told not to; the tests
+# wait for what a click does instead.
 click_sample() {
     local window=$1 k=$2 top
     top=$(menu_bar_height "$window")
-    xdotool mousemove --window "$window" $((16 + 16 * (k % 10))) $((top + 8 + 16 * (k / 10))) click 1
+    xdotool mousemove --window "$window" $((16 + 16 * (k % 10))) $((top + 8 + 16 * (k / 10))) click --delay 0 1
 }
 
 # Presses library slot i (0 to 19) of a main window with a mouse button
@@ -268,7 +272,7 @@ click_slot() {
     local window=$1 i=$2 button=$3 top
     top=$(menu_bar_height "$window")
     xdotool mousemove --window "$window" $((416 + 64 * (i % 5) + 16)) $((top + 8 + 72 * (i / 5) + 16)) \
-        click "$button"
+        click --delay 0 "$button"
 }
 
 # Waits until "color.lib" in $folder holds exactly the given bytes (text with
@@ -276,9 +280,9 @@ click_slot() {
 expect_library() {
     local what=$1 _
     printf '%b' "$2" >"$work/expected.lib"
-    for _ in $(seq 100); do
+    for _ in $(seq 250); do
         cmp -s "$work/expected.lib" "$folder/color.lib" && return 0
-        sleep 0.05
+        sleep 0.02
     done
     echo "--- expected" >&2; od -c "$work/expected.lib" >&2
     echo "--- color.lib" >&2; od -c "$folder/color.lib" >&2
@@ -294,10 +298,10 @@ slot_code() {
     wait_popup "$pid" >/dev/null
     xdotool key Down Down Return
     wait_no_popup "$pid"
-    for _ in $(seq 100); do
+    for _ in $(seq 250); do
         got=$(xclip -o -selection clipboard 2>/dev/null || true)
         [ "$got" != "nothing copied" ] && break
-        sleep 0.05
+        sleep 0.02
     done
     echo "$got"
 }
@@ -370,7 +374,7 @@ wait_loupe() {
 # Waits until no loupe is shown.
 wait_no_loupe() {
     local id shown _
-    for _ in $(seq 200); do
+    for _ in $(seq 500); do
         shown=""
         for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
             case $(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) in
@@ -378,7 +382,7 @@ wait_no_loupe() {
             esac
         done
         [ -z "$shown" ] && return 0
-        sleep 0.05
+        sleep 0.02
     done
     fail "the loupe stays"
 }
