@@ -118,6 +118,7 @@ private slots:
     void followsChangesFromOutside_data();
     void followsChangesFromOutside();
     void unreadableFileKeepsTheSlotsUntilItReadsAgain();
+    void followingStartsAfterTheFirstPaintAndCatchesUp();
     void failedSaveStaysOnTheSlotsWhileTheWindowFollows();
 };
 
@@ -419,6 +420,38 @@ void tst_LibrarySync::followsChangesFromOutside()
     QTRY_COMPARE(slotsOf(w), QList<Slot>{Gold});
     QCOMPARE(panelOf(w), QList<Slot>{Gold});
     QVERIFY(w.messages().isEmpty());
+}
+
+void tst_LibrarySync::followingStartsAfterTheFirstPaintAndCatchesUp()
+{
+    // Given a window on Tomato, started but not yet shown
+    WindowUnderTest w(fileOf({Tomato}));
+    QVERIFY(w.window().StartUp());
+    QCoreApplication::processEvents();
+    QVERIFY(!w.window().findChild<LibraryWatcher *>());
+
+    // When the file changes before the window is on the screen
+    QVERIFY(w.writeLibrary(fileOf({White, Plum})));
+    QCoreApplication::processEvents();
+    QCOMPARE(slotsOf(w), QList<Slot>{Tomato});
+
+    // and the window is then shown, hidden and shown again
+    w.window().show();
+    w.window().hide();
+    w.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window()));
+
+    // Then it follows the file with one watcher, and shows the change made
+    // before, without a message
+    QTRY_COMPARE(w.window().findChildren<LibraryWatcher *>().size(), 1);
+    QTRY_COMPARE(slotsOf(w), (QList<Slot>{White, Plum}));
+    QCOMPARE(panelOf(w), (QList<Slot>{White, Plum}));
+    QVERIFY(w.messages().isEmpty());
+
+    // and the next change too
+    QVERIFY(w.writeLibrary(fileOf({Gold})));
+    QTRY_COMPARE(slotsOf(w), QList<Slot>{Gold});
+    QCOMPARE(w.window().findChildren<LibraryWatcher *>().size(), 1);
 }
 
 void tst_LibrarySync::unreadableFileKeepsTheSlotsUntilItReadsAgain()

@@ -1,5 +1,7 @@
 #include "windowundertest.h"
 
+#include "librarywatcher.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -49,6 +51,10 @@ bool WindowUnderTest::start()
         return false;
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window.get()))
+        return false;
+    // Started as the user has it: following its file, from just after the
+    // first paint.
+    if (!QTest::qWaitFor([this] { return m_window->findChild<LibraryWatcher *>() != nullptr; }))
         return false;
     return activate();
 }

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -407,9 +408,7 @@ bool frmMain::StartUp()
 
     Text2[0]->setFocus(Qt::OtherFocusReason);
     Timer1->start();
-    // Following the file waits until the window runs: it is no part of what
-    // the user waits for at start.
-    QMetaObject::invokeMethod(this, [this] { watchLibraryFile(); }, Qt::QueuedConnection);
+    // Following the file waits for the first paint (showEvent).
     return true;
 }
 
@@ -436,6 +435,26 @@ void frmMain::closeEvent(QCloseEvent *event)
 {
     Form_Unload();
     event->accept();
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_libraryWatcher && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // Following the library file is no part of what the user waits for at
+    // start, and its first read of the file would stand between the map and
+    // the paint. Queued from the first expose, it runs once the window's
+    // first paint has gone to the screen.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, [this] { watchLibraryFile(); }, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::Form_Unload()

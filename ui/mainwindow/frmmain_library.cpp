@@ -47,6 +47,9 @@ void frmMain::reportSave(const LibrarySaveResult &result)
 
 void frmMain::watchLibraryFile()
 {
+    // A hide and show before the first start runs may have queued a second.
+    if (m_libraryWatcher)
+        return;
     m_libraryWatcher = new LibraryWatcher(m_library.fileName(), this);
     connect(m_libraryWatcher, &LibraryWatcher::changed, this, &frmMain::LibraryWatcher_Change);
     // The file may have changed between the start's read and the watch.
