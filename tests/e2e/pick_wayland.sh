@@ -321,6 +321,10 @@ CONF
     escape_picker
     sleep 1
     expect_colour "$x11" "#C0FFEE" "through Xwayland after Escape"
+    # Its part is done. Ended, it cannot take the keyboard from the native
+    # one: once, on a loaded machine, the native window's Ctrl+E reached it.
+    kill "$x11"
+    within 50 has_windows "$x11" 0 || fail "the X client's window stays"
 
     # No Access backend: the portal has no Screenshot interface at all.
     use_portals "$work/noaccess" "$PATH"

@@ -90,6 +90,11 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 cmp -s "$work/state.1" "$folder/color.lib" || fail "the start after the last kill (lock left: $left_lock) did not save"
+# The save puts the file in place, then gives up its lock.
+for _ in $(seq 100); do
+    [ -e "$folder/color.lib.lock" ] || break
+    sleep 0.05
+done
 [ -e "$folder/color.lib.lock" ] && fail "a lock is left after the last start's save"
 xdotool key ctrl+x
 wait_exit
