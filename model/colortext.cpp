@@ -16,20 +16,9 @@ std::optional<Channels> channelsOfHex(QStringView hex)
     return color->channels;
 }
 
-// One to three ASCII digits, at most 255.
 std::optional<int> channelOfDecimal(QStringView digits)
 {
-    if (digits.isEmpty() || digits.size() > 3)
-        return std::nullopt;
-    int value = 0;
-    for (const QChar ch : digits) {
-        if (ch < u'0' || ch > u'9')
-            return std::nullopt;
-        value = value * 10 + (ch.unicode() - u'0');
-    }
-    if (value > 255)
-        return std::nullopt;
-    return value;
+    return ColorText::DecimalChannel(digits);
 }
 
 std::optional<Channels> channelsOfRgb(QStringView text)
@@ -87,6 +76,21 @@ std::optional<std::array<int, 3>> Dropped(QStringView text)
     if (trimmed.startsWith(u"rgb("))
         return channelsOfRgb(trimmed);
     return channelsOfHex(trimmed);
+}
+
+std::optional<int> DecimalChannel(QStringView digits)
+{
+    if (digits.isEmpty() || digits.size() > 3)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar ch : digits) {
+        if (ch < u'0' || ch > u'9')
+            return std::nullopt;
+        value = value * 10 + (ch.unicode() - u'0');
+    }
+    if (value > 255)
+        return std::nullopt;
+    return value;
 }
 
 std::optional<ColorWithAlpha> HexadecimalDigits(QStringView digits)

@@ -24,6 +24,9 @@ std::optional<std::array<int, 3>> Dropped(QStringView text);
 // RRGGBB, #RRGGBB or R,G,B, with no blanks.
 std::optional<std::array<int, 3>> Copied(QStringView text);
 
+// One channel value in decimal: one to three ASCII digits, 0 to 255.
+std::optional<int> DecimalChannel(QStringView digits);
+
 // A colour with its alpha, 0 (transparent) to 255 (opaque).
 struct ColorWithAlpha
 {

@@ -114,14 +114,12 @@ std::optional<ColorText::ColorWithAlpha> gplColor(QStringView line, int values, 
         while (i < line.size() && isBlank(line[i]))
             ++i;
         const qsizetype start = i;
-        int value = 0;
-        while (i < line.size() && isDigit(line[i]) && i - start < 4)
-            value = value * 10 + (line[i++].unicode() - u'0');
-        if (i == start || i - start > 3 || value > 255)
+        while (i < line.size() && !isBlank(line[i]))
+            ++i;
+        const auto value = ColorText::DecimalChannel(line.sliced(start, i - start));
+        if (!value)
             return std::nullopt;
-        if (i < line.size() && !isBlank(line[i]))
-            return std::nullopt;
-        numbers[c] = value;
+        numbers[c] = *value;
     }
     *name = trimmed(line.sliced(i)).toString();
     return ColorText::ColorWithAlpha{{numbers[0], numbers[1], numbers[2]}, numbers[3]};
