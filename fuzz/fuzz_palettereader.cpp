@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the palette reader, both as a file that claims to
 // be a GIMP palette and as any text, and checks what must hold whatever the
 // bytes are: a refusal takes no colour and says why, every colour read is in
-// range, and what was read is written and read back the same.
+// range, and what was read is written and read back the same. The bytes may
+// be UTF-8 or UTF-16 after its byte order mark (the line count below, on the
+// bytes, is then an upper bound).
 
 #include "palettefile.h"
 
@@ -41,6 +43,7 @@ QList<PaletteFile::Channels> channelsOf(const PaletteFile::Content &content)
 
 void check(QByteArrayView data, const PaletteFile::Content &content)
 {
+    require(content.translucent >= 0 && content.translucent <= data.size(), "translucent colours are counted");
     if (content.error) {
         require(content.colors.isEmpty(), "a refused file gives no colour");
         require(!content.error->what.isEmpty(), "a refusal says why");
@@ -75,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(bytes, any);
     // A file read as a GIMP palette reads the same whatever its name says.
     if (!claimed.error)
-        require(!any.error && any.colors == claimed.colors, "a GIMP palette is found by its header");
+        require(!any.error && any.colors == claimed.colors && any.translucent == claimed.translucent,
+                "a GIMP palette is found by its header");
     return 0;
 }

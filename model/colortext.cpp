@@ -10,30 +10,15 @@ std::optional<Channels> channelsOfHex(QStringView hex)
 {
     if (hex.size() != 6)
         return std::nullopt;
-    Channels channels{};
-    for (int c = 0; c < 3; ++c) {
-        const auto value = FieldNumbers::ChannelOfHexadecimalPair(hex.sliced(2 * c, 2));
-        if (!value)
-            return std::nullopt;
-        channels[c] = *value;
-    }
-    return channels;
+    const auto color = ColorText::HexadecimalDigits(hex);
+    if (!color)
+        return std::nullopt;
+    return color->channels;
 }
 
-// One to three ASCII digits, at most 255.
 std::optional<int> channelOfDecimal(QStringView digits)
 {
-    if (digits.isEmpty() || digits.size() > 3)
-        return std::nullopt;
-    int value = 0;
-    for (const QChar ch : digits) {
-        if (ch < u'0' || ch > u'9')
-            return std::nullopt;
-        value = value * 10 + (ch.unicode() - u'0');
-    }
-    if (value > 255)
-        return std::nullopt;
-    return value;
+    return ColorText::DecimalChannel(digits);
 }
 
 std::optional<Channels> channelsOfRgb(QStringView text)
@@ -91,6 +76,41 @@ std::optional<std::array<int, 3>> Dropped(QStringView text)
     if (trimmed.startsWith(u"rgb("))
         return channelsOfRgb(trimmed);
     return channelsOfHex(trimmed);
+}
+
+std::optional<int> DecimalChannel(QStringView digits)
+{
+    if (digits.isEmpty() || digits.size() > 3)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar ch : digits) {
+        if (ch < u'0' || ch > u'9')
+            return std::nullopt;
+        value = value * 10 + (ch.unicode() - u'0');
+    }
+    if (value > 255)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<ColorWithAlpha> HexadecimalDigits(QStringView digits)
+{
+    const qsizetype n = digits.size();
+    if (n != 3 && n != 4 && n != 6 && n != 8)
+        return std::nullopt;
+    const int width = n <= 4 ? 1 : 2;
+    std::array<int, 4> values{0, 0, 0, 255};
+    for (qsizetype k = 0; k < n / width; ++k) {
+        int value = 0;
+        for (int d = 0; d < width; ++d) {
+            const int digit = FieldNumbers::HexDigitValue(digits[k * width + d]);
+            if (digit < 0)
+                return std::nullopt;
+            value = 16 * value + digit;
+        }
+        values[k] = width == 1 ? 17 * value : value;
+    }
+    return ColorWithAlpha{{values[0], values[1], values[2]}, values[3]};
 }
 
 std::optional<std::array<int, 3>> Copied(QStringView text)

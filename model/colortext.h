@@ -24,4 +24,21 @@ std::optional<std::array<int, 3>> Dropped(QStringView text);
 // RRGGBB, #RRGGBB or R,G,B, with no blanks.
 std::optional<std::array<int, 3>> Copied(QStringView text);
 
+// One channel value in decimal: one to three ASCII digits, 0 to 255.
+std::optional<int> DecimalChannel(QStringView digits);
+
+// A colour with its alpha, 0 (transparent) to 255 (opaque).
+struct ColorWithAlpha
+{
+    std::array<int, 3> channels{};
+    int alpha = 255;
+
+    friend bool operator==(const ColorWithAlpha &, const ColorWithAlpha &) = default;
+};
+
+// The digits of a hexadecimal colour code after its "#": RGB, RGBA, RRGGBB
+// or RRGGBBAA. A digit of the short forms stands for itself twice ("F" is
+// "FF"); without an alpha digit the colour is opaque.
+std::optional<ColorWithAlpha> HexadecimalDigits(QStringView digits);
+
 } // namespace ColorText

@@ -49,18 +49,6 @@ std::optional<int> ChannelOfDecimalField(QStringView text)
     return int(rounded);
 }
 
-int HexDigitValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
-
 std::optional<int> ChannelOfHexadecimalPair(QStringView text)
 {
     if (text.size() != 2)

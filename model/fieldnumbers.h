@@ -19,7 +19,18 @@ double DecimalFieldValue(QStringView text);
 std::optional<int> ChannelOfDecimalField(QStringView text);
 
 // The value of one hexadecimal digit, either case; -1 for any other character.
-int HexDigitValue(QChar c);
+// Inline: a palette file of a MiB asks it a million times.
+constexpr int HexDigitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return -1;
+}
 
 // The channel value a two-character hexadecimal pair spells; nothing unless the
 // text is exactly two hexadecimal digits.

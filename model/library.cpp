@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -37,6 +38,15 @@ std::optional<LibraryError> slotOfEntry(const QByteArray &hex, const QByteArray 
     }
     slot = {hex, decimal, *color};
     return std::nullopt;
+}
+
+LibrarySlot slotOfColor(quint32 color)
+{
+    const int r = ColorCodes::RedOf(color);
+    const int g = ColorCodes::GreenOf(color);
+    const int b = ColorCodes::BlueOf(color);
+    return {ColorCodes::HexadecimalCode(r, g, b).toLatin1(), ColorCodes::PaddedDecimalCode(r, g, b).toLatin1(),
+            color};
 }
 
 bool sameCodes(const LibrarySlot &a, const LibrarySlot &b)
@@ -208,17 +218,25 @@ bool Library::apply(const LibraryCommand &command, LibrarySaveResult *counts)
     switch (command.kind) {
     case LibraryCommand::Kind::AddSeveral: {
         LibrarySaveResult tally;
-        for (const LibrarySlot &slot : command.several) {
-            const auto begin = m_slots.cbegin();
-            const bool held = std::any_of(begin, begin + m_count, [&slot](const LibrarySlot &s) {
-                return s.color == slot.color;
-            });
-            if (held) {
+        // A bit for each of the 2^24 colours (2 MiB each): a file of a MiB
+        // holds some 130,000 codes, each looked up at once.
+        constexpr std::size_t Colors = std::size_t(1) << 24;
+        std::vector<bool> given(Colors);
+        std::vector<bool> held(Colors);
+        for (int k = 0; k < m_count; ++k)
+            held[m_slots[k].color % Colors] = true;
+        for (const quint32 color : command.several) {
+            if (given[color % Colors]) {
+                ++tally.repeated;
+                continue;
+            }
+            given[color % Colors] = true;
+            if (held[color % Colors]) {
                 ++tally.alreadyThere;
             } else if (isFull()) {
                 ++tally.notFitted;
             } else {
-                m_slots[m_count++] = slot;
+                m_slots[m_count++] = slotOfColor(color);
                 ++tally.added;
             }
         }
@@ -226,6 +244,7 @@ bool Library::apply(const LibraryCommand &command, LibrarySaveResult *counts)
             counts->added = tally.added;
             counts->alreadyThere = tally.alreadyThere;
             counts->notFitted = tally.notFitted;
+            counts->repeated = tally.repeated;
         }
         return tally.added > 0;
     }
@@ -306,9 +325,9 @@ LibrarySaveResult Library::saveDelete(int s, const LibrarySlot &chosen)
     return save({LibraryCommand::Kind::Delete, chosen, s});
 }
 
-LibrarySaveResult Library::saveAddSeveral(const QList<LibrarySlot> &entries)
+LibrarySaveResult Library::saveAddSeveral(const QList<quint32> &colors)
 {
-    return save({.kind = LibraryCommand::Kind::AddSeveral, .several = entries});
+    return save({.kind = LibraryCommand::Kind::AddSeveral, .several = colors});
 }
 
 LibrarySaveResult Library::saveInitialise()

@@ -27,11 +27,13 @@ struct LibrarySaveResult
     // writes it too.
     std::optional<LibraryError> error;
     // What an add of several colours came to, colour by colour: added to a
-    // free slot, held by a slot already (or given twice), or left out for
-    // want of a free slot.
+    // free slot, held by a slot already, or left out for want of a free slot;
+    // a colour given more than once counts once, and each time it comes again
+    // counts as repeated.
     int added = 0;
     int alreadyThere = 0;
     int notFitted = 0;
+    int repeated = 0;
 };
 
 // The favourites library: 20 slots, the count of filled ones, and the library
@@ -79,9 +81,10 @@ public:
     // the chosen codes, else the nearest slot that does; nothing when none does.
     LibrarySaveResult saveDelete(int s, const LibrarySlot &chosen);
     // Adds the colours no slot holds to the free slots, in their order, under
-    // one lock; those that find no free slot are left out. Nothing is written
-    // when nothing changes.
-    LibrarySaveResult saveAddSeveral(const QList<LibrarySlot> &entries);
+    // one lock; those that find no free slot are left out. The colours are
+    // packed (ColorCodes::ColorValue); a slot is made only for a colour that
+    // goes in. Nothing is written when nothing changes.
+    LibrarySaveResult saveAddSeveral(const QList<quint32> &colors);
     LibrarySaveResult saveInitialise();
     // Writes the slots the file holds again (the window's close, and the add
     // that found the library full).

@@ -15,11 +15,11 @@ struct LibraryCommand
         Delete,     // removes the slot holding `slot`, looked for at `place` first
         Initialise, // empties every slot
         Rewrite,    // changes nothing: writes the slots the file holds again
-        AddSeveral, // fills the free slots with those of `several` whose colour no slot holds
+        AddSeveral, // fills the free slots with the colours of `several` no slot holds
     };
 
     Kind kind = Kind::Rewrite;
     LibrarySlot slot;
     int place = -1;
-    QList<LibrarySlot> several;
+    QList<quint32> several;  // packed colours, as ColorCodes::ColorValue makes them
 };

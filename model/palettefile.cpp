@@ -1,58 +1,70 @@
 #include "palettefile.h"
 
 #include "colorcodes.h"
+#include "colortext.h"
 #include "csscolor.h"
+#include "fieldnumbers.h"
+
+#include <QStringDecoder>
 
 #include <algorithm>
-#include <limits>
+#include <utility>
 
 namespace PaletteFile {
 
 namespace {
 
-constexpr QByteArrayView GplHeader = "GIMP Palette";
+constexpr QStringView GplHeader = u"GIMP Palette";
 constexpr QByteArrayView Utf8Bom = "\xEF\xBB\xBF";
+constexpr QByteArrayView Utf16LeBom = "\xFF\xFE";
+constexpr QByteArrayView Utf16BeBom = "\xFE\xFF";
 
-bool isBlank(char c)
+bool isBlank(QChar c)
 {
-    return c == ' ' || c == '\t' || c == '\f' || c == '\v';
+    return c == u' ' || c == u'\t' || c == u'\f' || c == u'\v';
 }
 
-bool isDigit(char c)
+bool isDigit(QChar c)
 {
-    return c >= '0' && c <= '9';
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return c >= u'0' && c <= u'9';
 }
 
 // What may not touch a code: the ASCII letters and digits, "_" and "-", of
 // which names (CSS identifiers among them) are made.
-bool isWordByte(char c)
+bool isWordChar(QChar c)
 {
-    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
+    return isDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u'-';
 }
 
 // Text holds no NUL and no control character but the blanks and line ends.
-bool isBinary(QByteArrayView bytes)
+bool isBinary(QStringView text)
 {
-    for (const char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        if ((u < 0x20 && !isBlank(c) && c != '\n' && c != '\r') || u == 0x7F)
+    for (const QChar c : text) {
+        if ((c < u'\x20' && !isBlank(c) && c != u'\n' && c != u'\r') || c == u'\x7F')
             return true;
     }
     return false;
 }
 
-QByteArrayView trimmed(QByteArrayView line)
+// The bytes as text: UTF-16 after its byte order mark, else UTF-8 (a byte
+// order mark left out). UTF-16 that holds a "#" or a digit holds a NUL byte,
+// which UTF-8 text never does: bytes that only begin like the mark are UTF-8
+// gone wrong, read as such.
+QString decoded(QByteArrayView bytes)
+{
+    for (const auto &[bom, encoding] : {std::pair{Utf16LeBom, QStringConverter::Utf16LE},
+                                        std::pair{Utf16BeBom, QStringConverter::Utf16BE}}) {
+        if (bytes.startsWith(bom) && bytes.contains('\0')) {
+            QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+            return decoder.decode(bytes.sliced(bom.size()));
+        }
+    }
+    if (bytes.startsWith(Utf8Bom))
+        bytes = bytes.sliced(Utf8Bom.size());
+    return QString::fromUtf8(bytes);
+}
+
+QStringView trimmed(QStringView line)
 {
     while (!line.isEmpty() && isBlank(line.front()))
         line = line.sliced(1);
@@ -61,102 +73,150 @@ QByteArrayView trimmed(QByteArrayView line)
     return line;
 }
 
-// The lines of the text: LF, CR LF and a lone CR each end one.
-QList<QByteArrayView> linesOf(QByteArrayView text)
+// The lines of a text, one at a time: LF, CR LF and a lone CR each end one.
+class Lines
 {
-    QList<QByteArrayView> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n' && text[i] != '\r')
-            continue;
-        lines.append(text.sliced(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+public:
+    explicit Lines(QStringView text)
+        : m_text(text)
+    {
     }
-    if (start < text.size())
-        lines.append(text.sliced(start));
-    return lines;
-}
 
-// "R G B" and an optional name after a blank; nothing for any other line.
-std::optional<Color> gplColor(QByteArrayView line)
+    bool atEnd() const { return m_from >= m_text.size(); }
+    int number() const { return m_number; }  // of the line last taken, from 1
+
+    QStringView next()
+    {
+        qsizetype end = m_from;
+        while (end < m_text.size() && m_text[end] != u'\n' && m_text[end] != u'\r')
+            ++end;
+        const QStringView line = m_text.sliced(m_from, end - m_from);
+        if (end < m_text.size() && m_text[end] == u'\r' && end + 1 < m_text.size() && m_text[end + 1] == u'\n')
+            ++end;
+        m_from = end + 1;
+        ++m_number;
+        return line;
+    }
+
+private:
+    QStringView m_text;
+    qsizetype m_from = 0;
+    int m_number = 0;
+};
+
+// "R G B" (or "R G B A" with an alpha) and an optional name after a blank;
+// nothing for any other line.
+std::optional<ColorText::ColorWithAlpha> gplColor(QStringView line, int values, QString *name)
 {
-    Color color;
+    std::array<int, 4> numbers{0, 0, 0, 255};
     qsizetype i = 0;
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; c < values; ++c) {
         while (i < line.size() && isBlank(line[i]))
             ++i;
         const qsizetype start = i;
-        int value = 0;
-        while (i < line.size() && isDigit(line[i]) && i - start < 4)
-            value = value * 10 + (line[i++] - '0');
-        if (i == start || i - start > 3 || value > 255)
+        while (i < line.size() && !isBlank(line[i]))
+            ++i;
+        const auto value = ColorText::DecimalChannel(line.sliced(start, i - start));
+        if (!value)
             return std::nullopt;
-        if (i < line.size() && !isBlank(line[i]))
-            return std::nullopt;
-        color.channels[c] = value;
+        numbers[c] = *value;
     }
-    color.name = QString::fromUtf8(trimmed(line.sliced(i)));
-    return color;
+    *name = trimmed(line.sliced(i)).toString();
+    return ColorText::ColorWithAlpha{{numbers[0], numbers[1], numbers[2]}, numbers[3]};
 }
 
-QString quoted(QByteArrayView line)
+QString quoted(QStringView line)
 {
     constexpr qsizetype Shown = 40;
-    QString text = QString::fromUtf8(line.first(std::min(line.size(), Shown)));
+    QString text = line.first(std::min(line.size(), Shown)).toString();
     if (line.size() > Shown)
         text += u'…';
     return u'"' + text + u'"';
 }
 
-Content readGpl(const QList<QByteArrayView> &lines)
+// Said after "holds no colour" when translucent colours were all there was.
+QString translucentLeftOut(int translucent)
+{
+    if (translucent == 0)
+        return {};
+    return QStringLiteral("; %1 translucent one%2 (an alpha below 100%) %3 left out")
+        .arg(translucent)
+        .arg(translucent == 1 ? QString() : QStringLiteral("s"))
+        .arg(translucent == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+}
+
+// Takes an opaque colour; counts a translucent one.
+void take(Content &content, const ColorText::ColorWithAlpha &color, QString name = {})
+{
+    if (color.alpha < 255)
+        ++content.translucent;
+    else
+        content.colors.append({color.channels, std::move(name)});
+}
+
+Content readGpl(Lines lines)
 {
     Content content;
-    for (qsizetype n = 1; n < lines.size(); ++n) {
-        const QByteArrayView line = trimmed(lines[n]);
-        if (line.isEmpty() || line.startsWith('#') || line.startsWith("Name:")
-            || line.startsWith("Columns:"))
+    int values = 3;  // numbers a colour line holds: 4 after "Channels: RGBA"
+    const auto badLine = [&lines, &values](QStringView line) -> Content {
+        const int number = lines.number();
+        const QString what = values == 3
+                                 ? QStringLiteral("line %1 is not a colour of a GIMP palette "
+                                                  "(three numbers from 0 to 255, then a name): %2")
+                                 : QStringLiteral("line %1 is not a colour of a GIMP palette with "
+                                                  "\"Channels: RGBA\" (four numbers from 0 to 255, "
+                                                  "then a name): %2");
+        return {{}, Error{number, what.arg(number).arg(quoted(line))}, 0};
+    };
+    while (!lines.atEnd()) {
+        const QStringView line = trimmed(lines.next());
+        if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(u"Name:")
+            || line.startsWith(u"Columns:"))
             continue;
-        const auto color = gplColor(line);
-        if (!color) {
-            const int number = int(std::min<qsizetype>(n + 1, std::numeric_limits<int>::max()));
-            return {{},
-                    Error{number, QStringLiteral("line %1 is not a colour of a GIMP palette "
-                                                 "(three numbers from 0 to 255, then a name): %2")
-                                      .arg(number)
-                                      .arg(quoted(line))}};
+        if (line.startsWith(u"Channels:")) {
+            const QStringView channels = trimmed(line.sliced(9));
+            if (channels != u"RGB" && channels != u"RGBA")
+                return badLine(line);
+            values = int(channels.size());
+            continue;
         }
-        content.colors.append(*color);
+        QString name;
+        const auto color = gplColor(line, values, &name);
+        if (!color)
+            return badLine(line);
+        take(content, *color, std::move(name));
     }
-    if (content.colors.isEmpty())
-        content.error = Error{0, QStringLiteral("the GIMP palette holds no colour")};
+    if (content.colors.isEmpty()) {
+        content.error = Error{0, QStringLiteral("the GIMP palette holds no colour")
+                                     + translucentLeftOut(content.translucent)};
+    }
     return content;
 }
 
-Content readCodes(QByteArrayView text)
+Content readCodes(QStringView text)
 {
     Content content;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != '#' || (i > 0 && isWordByte(text[i - 1])))
+        if (text[i] != u'#' || (i > 0 && isWordChar(text[i - 1])))
             continue;
+        // Nine digits are enough to tell a code of eight from a longer word.
         qsizetype digits = 0;
-        while (i + 1 + digits < text.size() && hexValue(text[i + 1 + digits]) >= 0 && digits < 7)
+        while (i + 1 + digits < text.size() && digits < 9
+               && FieldNumbers::HexDigitValue(text[i + 1 + digits]) >= 0)
             ++digits;
         const qsizetype end = i + 1 + digits;
-        if ((digits != 6 && digits != 3) || (end < text.size() && isWordByte(text[end])))
+        if (end < text.size() && isWordChar(text[end]))
             continue;
-        Color color;
-        for (int c = 0; c < 3; ++c) {
-            color.channels[c] = digits == 6
-                                    ? 16 * hexValue(text[i + 1 + 2 * c]) + hexValue(text[i + 2 + 2 * c])
-                                    : 17 * hexValue(text[i + 1 + c]);
-        }
-        content.colors.append(color);
+        const auto color = ColorText::HexadecimalDigits(text.sliced(i + 1, digits));
+        if (!color)
+            continue;
+        take(content, *color);
         i = end - 1;
     }
-    if (content.colors.isEmpty())
-        content.error = Error{0, QStringLiteral("it holds no colour code (#RRGGBB or #RGB)")};
+    if (content.colors.isEmpty()) {
+        content.error = Error{0, QStringLiteral("it holds no colour code (#RRGGBB or #RGB)")
+                                     + translucentLeftOut(content.translucent)};
+    }
     return content;
 }
 
@@ -184,7 +244,11 @@ QByteArray write(Format format, std::span<const Channels> colors, QStringView pa
                 || ch == QChar::ParagraphSeparator)
                 ch = u' ';
         }
-        out += "GIMP Palette\nName: " + name.trimmed().toUtf8() + "\nColumns: 5\n";
+        name = name.trimmed();
+        // Some readers refuse a palette with an empty name.
+        if (name.isEmpty())
+            name = QStringLiteral("Tintbox");
+        out += "GIMP Palette\nName: " + name.toUtf8() + "\nColumns: 5\n";
         for (const auto &[r, g, b] : colors) {
             QString label = CssColor::Name(r, g, b);
             if (label.isEmpty())
@@ -222,15 +286,13 @@ Content read(QByteArrayView bytes, bool claimedGpl)
 {
     if (bytes.size() > MaxBytes)
         return {{}, Error{0, QStringLiteral("it is larger than 1 MiB")}};
-    if (isBinary(bytes))
+    const QString text = decoded(bytes);
+    if (isBinary(text))
         return {{}, Error{0, QStringLiteral("it is not a text file")}};
-    QByteArrayView text = bytes;
-    if (text.startsWith(Utf8Bom))
-        text = text.sliced(Utf8Bom.size());
 
-    const QList<QByteArrayView> lines = linesOf(text);
-    const bool gpl = !lines.isEmpty() && trimmed(lines.first()) == GplHeader;
-    if (gpl)
+    // The first line decides the format; the others are read one at a time.
+    Lines lines(text);
+    if (!lines.atEnd() && trimmed(lines.next()) == GplHeader)
         return readGpl(lines);
     if (claimedGpl) {
         return {{}, Error{1, QStringLiteral("its first line is not \"GIMP Palette\", "

@@ -1,12 +1,28 @@
 #include "savedfile.h"
 
+#include "regularfile.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <sys/stat.h>
 
 namespace SavedFile {
 
 std::optional<QString> write(const QString &fileName, const QByteArray &content)
 {
+    // A new file renamed over a device or a named pipe would put a plain file
+    // in its place, and one renamed over a file of several names (hard links)
+    // would part it from the others: neither is what a save means.
+    if (auto why = RegularFile::whyNotRegular(fileName))
+        return why;
+    struct stat status {};
+    if (::stat(QFile::encodeName(fileName).constData(), &status) == 0 && status.st_nlink > 1) {
+        return QStringLiteral("it has %1 hard links, and a save would split them")
+            .arg(status.st_nlink);
+    }
+
     // Replacing the file through a new one would also overwrite a file the user
     // has write-protected; refuse as a plain write would (also for root).
     const QFileInfo info(fileName);

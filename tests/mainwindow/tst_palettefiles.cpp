@@ -8,14 +8,23 @@
 #include "windowundertest.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,6 +98,24 @@ void trigger(const WindowUnderTest &w, const char *action)
     w.child<QAction>(QString::fromLatin1(action))->trigger();
 }
 
+// Runs `step` inside the next modal window of type T once it is shown, from
+// that window's own event loop, as a person answering it would.
+template<typename T>
+void whenShown(QObject *context, std::function<void(T *)> step)
+{
+    auto *timer = new QTimer(context);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, context, [timer, step] {
+        auto *window = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!window || !window->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        step(window);
+    });
+    timer->start();
+}
+
 QString gplOf(const QByteArray &name, const QByteArray &lines)
 {
     return QString::fromUtf8("GIMP Palette\nName: " + name + "\nColumns: 5\n" + lines);
@@ -108,6 +135,13 @@ private slots:
     void exportFailureNamesFileAndCause_data();
     void exportFailureNamesFileAndCause();
     void exportOfAnEmptyLibraryAsksNothing();
+    void exportDialogAsksBeforeReplacing_data();
+    void exportDialogAsksBeforeReplacing();
+    void exportKeepsAFileTheUserWouldNotReplace();
+    void exportRefusesANamedPipe();
+    void importRefusesWhatIsNoRegularFile_data();
+    void importRefusesWhatIsNoRegularFile();
+    void roundTripOfAColourHeldTwice();
     void dialogsGivenUpChangeNothing();
     void importFillsTheFreeSlots_data();
     void importFillsTheFreeSlots();
@@ -157,19 +191,24 @@ void tst_PaletteFiles::exportWritesTheFilledSlots_data()
     QTest::addColumn<QString>("filter"); // empty: the one offered first
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("expected");
+    // The dialog asked about the name it gave; the window asks (and is
+    // answered Yes) when it adds an ending and a file of that name is there.
+    QTest::addColumn<bool>("asked");
 
     QTest::newRow("gpl") << "favourites.gpl" << "" << "favourites.gpl"
-                         << gplOf("favourites", "255  99  71\ttomato\n  1   2   3\t#010203\n");
+                         << gplOf("favourites", "255  99  71\ttomato\n  1   2   3\t#010203\n") << false;
     QTest::newRow("css by its ending, whatever the filter")
         << "web.CSS" << "GIMP palette (*.gpl)" << "web.CSS"
-        << ":root {\n  --tintbox-1: #FF6347;\n  --tintbox-2: #010203;\n}\n";
-    QTest::newRow("txt") << "codes.txt" << "" << "codes.txt" << "#FF6347\n#010203\n";
+        << ":root {\n  --tintbox-1: #FF6347;\n  --tintbox-2: #010203;\n}\n" << false;
+    QTest::newRow("txt") << "codes.txt" << "" << "codes.txt" << "#FF6347\n#010203\n" << false;
     QTest::newRow("no ending: the filter's format and ending")
         << "palette" << "CSS custom properties (*.css)" << "palette.css"
-        << ":root {\n  --tintbox-1: #FF6347;\n  --tintbox-2: #010203;\n}\n";
+        << ":root {\n  --tintbox-1: #FF6347;\n  --tintbox-2: #010203;\n}\n" << true;
     QTest::newRow("another ending: the first filter")
         << "palette.png" << "" << "palette.png.gpl"
-        << gplOf("palette.png", "255  99  71\ttomato\n  1   2   3\t#010203\n");
+        << gplOf("palette.png", "255  99  71\ttomato\n  1   2   3\t#010203\n") << true;
+    QTest::newRow("an empty base name: the palette still has a name")
+        << ".gpl" << "" << ".gpl" << gplOf("Tintbox", "255  99  71\ttomato\n  1   2   3\t#010203\n") << false;
 }
 
 void tst_PaletteFiles::exportWritesTheFilledSlots()
@@ -178,10 +217,12 @@ void tst_PaletteFiles::exportWritesTheFilledSlots()
     QFETCH(QString, filter);
     QFETCH(QString, written);
     QFETCH(QString, expected);
+    QFETCH(bool, asked);
 
     // Given two filled slots and a palette of that name already there
     WindowUnderTest w(WindowUnderTest::library(QList<Slot>{Tomato, Dark}));
     QVERIFY(w.start());
+    w.answerQuestions(true);
     QVERIFY(writeFile(m_dir->filePath(written), "old palette\n"));
     Dialog dialog;
     dialog.answer = m_dir->filePath(name);
@@ -200,6 +241,9 @@ void tst_PaletteFiles::exportWritesTheFilledSlots()
     QVERIFY(w.messages().isEmpty());
     if (name != written)
         QVERIFY(!QFile::exists(m_dir->filePath(name)));
+    QCOMPARE(w.questions(), asked ? QStringList{QStringLiteral("\"%1\" already exists. Do you want to replace it?")
+                                                    .arg(m_dir->filePath(written))}
+                                  : QStringList{});
 }
 
 void tst_PaletteFiles::exportFailureNamesFileAndCause_data()
@@ -255,6 +299,166 @@ void tst_PaletteFiles::exportOfAnEmptyLibraryAsksNothing()
     QCOMPARE(w.messages()[0].text, QStringLiteral("The library holds no colour to export."));
 }
 
+void tst_PaletteFiles::exportDialogAsksBeforeReplacing_data()
+{
+    QTest::addColumn<bool>("there");    // palette.css is there already
+    QTest::addColumn<bool>("replace");  // the answer to the dialog's question
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray css = ":root {\n  --tintbox-1: #FF6347;\n}\n";
+    QTest::newRow("there, replaced") << true << true << css;
+    QTest::newRow("there, kept") << true << false << QByteArray("old palette\n");
+    QTest::newRow("a new name") << false << false << css;
+}
+
+void tst_PaletteFiles::exportDialogAsksBeforeReplacing()
+{
+    QFETCH(bool, there);
+    QFETCH(bool, replace);
+    QFETCH(QByteArray, expected);
+
+    // Given a palette.css, or none, and the window's own file dialog
+    WindowUnderTest w(WindowUnderTest::library(QList<Slot>{Tomato}));
+    QVERIFY(w.start());
+    const QString path = m_dir->filePath(QStringLiteral("palette.css"));
+    if (there)
+        QVERIFY(writeFile(path, "old palette\n"));
+    QObject steps;
+    QStringList questions;
+    QString offeredName;
+    whenShown<QFileDialog>(&steps, [&](QFileDialog *dialog) {
+        offeredName = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        // When "palette" is typed with the CSS filter chosen
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Down);
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        name->setText(QDir(m_dir->path()).filePath(QStringLiteral("palette")));
+        whenShown<QMessageBox>(&steps, [&](QMessageBox *box) {
+            questions << box->text();
+            QTest::mouseClick(box->button(replace ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+        });
+        QTest::keyClick(name, Qt::Key_Return);
+        // A file kept leaves the dialog open: the user gives up.
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    trigger(w, "MenuExportLibrary");
+
+    // Then the dialog itself asked about palette.css before it closed
+    QCOMPARE(offeredName, QStringLiteral("favourites.gpl"));
+    QCOMPARE(questions, there ? QStringList{QStringLiteral("palette.css already exists.\nDo you want to replace it?")}
+                              : QStringList{});
+    QCOMPARE(readFile(path), expected);
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("palette"))));
+    QVERIFY(w.questions().isEmpty());
+    QVERIFY(w.messages().isEmpty());
+}
+
+void tst_PaletteFiles::exportKeepsAFileTheUserWouldNotReplace()
+{
+    // Given a name without an ending that the window completes to a file there
+    WindowUnderTest w(WindowUnderTest::library(QList<Slot>{Tomato}));
+    QVERIFY(w.start());
+    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("palette.gpl")), "old palette\n"));
+    Dialog dialog;
+    dialog.answer = m_dir->filePath(QStringLiteral("palette"));
+    dialog.answerFor(w);
+
+    // When the user answers No to the window's question
+    trigger(w, "MenuExportLibrary");
+
+    // Then the file is left as it was, and nothing else is written
+    QCOMPARE(w.questions().size(), 1);
+    QCOMPARE(readFile(m_dir->filePath(QStringLiteral("palette.gpl"))), QByteArray("old palette\n"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QVERIFY(w.messages().isEmpty());
+}
+
+void tst_PaletteFiles::exportRefusesANamedPipe()
+{
+    // Given a named pipe chosen as the palette to export to
+    WindowUnderTest w(WindowUnderTest::library(QList<Slot>{Tomato}));
+    QVERIFY(w.start());
+    const QString path = m_dir->filePath(QStringLiteral("pipe.gpl"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    Dialog dialog;
+    dialog.answer = path;
+    dialog.answerFor(w);
+
+    trigger(w, "MenuExportLibrary");
+
+    // Then the export is refused with the file's name and why, and the pipe stays
+    QCOMPARE(w.messages().size(), 1);
+    QCOMPARE(w.messages()[0].kind, frmMain::MessageKind::Error);
+    QCOMPARE(w.messages()[0].text, QStringLiteral("Cannot export the library to \"%1\": it is a named pipe "
+                                                  "(FIFO), not a regular file.")
+                                       .arg(path));
+    struct stat status {};
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+}
+
+void tst_PaletteFiles::importRefusesWhatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("leadsTo"); // empty: a named pipe of its own
+    QTest::addColumn<QString>("cause");
+
+    QTest::newRow("named pipe") << "" << "it is a named pipe (FIFO), not a regular file";
+    QTest::newRow("symbolic link to /dev/zero")
+        << "/dev/zero" << "it leads to \"/dev/zero\", a character device, not a regular file";
+}
+
+void tst_PaletteFiles::importRefusesWhatIsNoRegularFile()
+{
+    QFETCH(QString, leadsTo);
+    QFETCH(QString, cause);
+
+    // Given a named pipe no program writes to, or a link to an endless device
+    const QByteArray start = WindowUnderTest::library(QList<Slot>{Tomato});
+    WindowUnderTest w(start);
+    QVERIFY(w.start());
+    const QString path = m_dir->filePath(QStringLiteral("chosen.txt"));
+    if (leadsTo.isEmpty())
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    else
+        QVERIFY(QFile::link(leadsTo, path));
+    Dialog dialog;
+    dialog.answer = path;
+    dialog.answerFor(w);
+
+    // When it is imported, then it is refused at once, unopened, and the
+    // library is left alone
+    trigger(w, "MenuImportLibrary");
+    QCOMPARE(w.messages().size(), 1);
+    QCOMPARE(w.messages()[0].kind, frmMain::MessageKind::Error);
+    QCOMPARE(w.messages()[0].text, QStringLiteral("Cannot import \"%1\": %2.").arg(path, cause));
+    QCOMPARE(w.libraryBytes(), start);
+}
+
+void tst_PaletteFiles::roundTripOfAColourHeldTwice()
+{
+    // Given a library that holds Tomato twice (as a file edited by hand may)
+    const QList<Slot> held{Tomato, Plum, Tomato};
+    WindowUnderTest w(WindowUnderTest::library(held));
+    QVERIFY(w.start());
+    Dialog dialog;
+    dialog.answer = m_dir->filePath(QStringLiteral("twice.txt"));
+    dialog.answerFor(w);
+
+    // When it is exported, emptied and imported again
+    trigger(w, "MenuExportLibrary");
+    QCOMPARE(readFile(dialog.answer), QByteArray("#FF6347\n#DDA0DD\n#FF6347\n"));
+    trigger(w, "MenuInitialize");
+    trigger(w, "MenuImportLibrary");
+
+    // Then Tomato comes back once, and the message says why
+    QCOMPARE(slotsOf(w), (QList<Slot>{Tomato, Plum}));
+    QCOMPARE(w.messages().size(), 1);
+    QCOMPARE(w.messages()[0].text, QStringLiteral("2 colours were added to the library. 1 was a repeat of a "
+                                                  "colour before it in the file, counted once."));
+}
+
 void tst_PaletteFiles::dialogsGivenUpChangeNothing()
 {
     const QByteArray start = WindowUnderTest::library(QList<Slot>{Tomato});
@@ -295,9 +499,34 @@ void tst_PaletteFiles::importFillsTheFreeSlots_data()
     QTest::newRow("held already, given twice, and too many")
         << numbered(0, 19) << "x.txt" << QByteArray("#0000FE #0001FE #FFD700 #ffd700 #DDA0DD")
         << numbered(0, 19) + QList<Slot>{Gold}
-        << "1 colour was added to the library, 3 were in it already and 1 did not fit.";
+        << "1 colour was added to the library, 2 were in it already and 1 did not fit. "
+           "1 was a repeat of a colour before it in the file, counted once.";
     QTest::newRow("a full library") << numbered(0, 20) << "x.txt" << QByteArray("#FFD700")
                                     << numbered(0, 20) << "No colour was added to the library: 1 did not fit.";
+    QTest::newRow("repeats, a full library")
+        << numbered(0, 20) << "x.txt" << QByteArray("#0A0A0A #0A0A0A #0B0B0B") << numbered(0, 20)
+        << "No colour was added to the library: 2 did not fit. "
+           "1 was a repeat of a colour before it in the file, counted once.";
+    QTest::newRow("repeats, an empty library")
+        << QList<Slot>{} << "x.txt" << QByteArray("#0A0A0A #0A0A0A #0B0B0B #0a0a0a")
+        << QList<Slot>{slotOf(10, 10, 10), slotOf(11, 11, 11)}
+        << "2 colours were added to the library. 2 were repeats of a colour before it in the file, counted once.";
+    QTest::newRow("translucent codes left out")
+        << QList<Slot>{} << "alpha.css"
+        << QByteArray(":root {\n  --a: #FF6347;\n  --b: #0000330f;\n  --c: #FFD700ff;\n  --d: #FFF8;\n}\n")
+        << QList<Slot>{Tomato, Gold}
+        << "2 colours were added to the library. 2 colours were left out for their transparency "
+           "(an alpha below 100%).";
+    QTest::newRow("gpl with Channels: RGBA")
+        << QList<Slot>{Tomato} << "rgba.gpl"
+        << QByteArray("GIMP Palette\nChannels: RGBA\n#\n221 160 221 255\tplum\n255  99  71 255\ttomato\n"
+                      "  1   2   3 128\thalf\n")
+        << QList<Slot>{Tomato, Plum}
+        << "1 colour was added to the library and 1 was in it already. 1 colour was left out for its "
+           "transparency (an alpha below 100%).";
+    QTest::newRow("UTF-16 with its byte order mark")
+        << QList<Slot>{} << "wide.txt" << QByteArray("\xFF\xFE#\0D\0D\0A\0\x30\0D\0D\0\n\0", 18)
+        << QList<Slot>{Plum} << "";
 }
 
 void tst_PaletteFiles::importFillsTheFreeSlots()
@@ -353,6 +582,9 @@ void tst_PaletteFiles::refusedFileLeavesTheLibrary_data()
     QTest::newRow("gpl without its header") << "nohead.gpl" << QByteArray("255 215 0 gold\n")
                                             << "its first line is not \"GIMP Palette\", so it is no GIMP palette";
     QTest::newRow("missing") << "gone.gpl" << QByteArray() << "No such file or directory";
+    QTest::newRow("translucent codes alone")
+        << "radix-alpha.css" << QByteArray(".a { --blackA1: #0000330f; --blackA2: #0000550f; }\n")
+        << "it holds no colour code (#RRGGBB or #RGB); 2 translucent ones (an alpha below 100%) were left out";
 }
 
 void tst_PaletteFiles::refusedFileLeavesTheLibrary()

@@ -24,6 +24,8 @@ private slots:
     void ownCodesReadBack();
     void copied_data();
     void copied();
+    void hexadecimalDigits_data();
+    void hexadecimalDigits();
 };
 
 void tst_ColorText::accepted_data()
@@ -152,6 +154,41 @@ void tst_ColorText::copied()
     QFETCH(QString, text);
     QFETCH(std::optional<Channels>, channels);
     QCOMPARE(ColorText::Copied(text), channels);
+}
+
+void tst_ColorText::hexadecimalDigits_data()
+{
+    // Alpha -1: the digits are no colour.
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<Channels>("channels");
+    QTest::addColumn<int>("alpha");
+
+    QTest::newRow("RRGGBB") << "05a0FF" << Channels{5, 160, 255} << 255;
+    QTest::newRow("RGB, each digit twice") << "f0A" << Channels{255, 0, 170} << 255;
+    QTest::newRow("RRGGBBAA") << "05A0FF80" << Channels{5, 160, 255} << 128;
+    QTest::newRow("RRGGBBAA, opaque") << "000000ff" << Channels{0, 0, 0} << 255;
+    QTest::newRow("RGBA") << "F008" << Channels{255, 0, 0} << 136;
+    QTest::newRow("RGBA, transparent") << "fff0" << Channels{255, 255, 255} << 0;
+    QTest::newRow("five digits") << "12345" << Channels{} << -1;
+    QTest::newRow("seven digits") << "1234567" << Channels{} << -1;
+    QTest::newRow("nine digits") << "123456789" << Channels{} << -1;
+    QTest::newRow("none") << "" << Channels{} << -1;
+    QTest::newRow("not hexadecimal") << "12345G" << Channels{} << -1;
+    QTest::newRow("a blank inside") << "12 456" << Channels{} << -1;
+    QTest::newRow("the #") << "#12345" << Channels{} << -1;
+}
+
+void tst_ColorText::hexadecimalDigits()
+{
+    QFETCH(QString, digits);
+    QFETCH(Channels, channels);
+    QFETCH(int, alpha);
+    const auto color = ColorText::HexadecimalDigits(digits);
+    QCOMPARE(color.has_value(), alpha >= 0);
+    if (color) {
+        QCOMPARE(color->channels, channels);
+        QCOMPARE(color->alpha, alpha);
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_ColorText)

@@ -72,6 +72,15 @@ QList<LibrarySlot> slotsOf(const QByteArray &letters)
     return entries;
 }
 
+// The packed colours of the entries, as an import gives them.
+QList<quint32> colorsOf(const QByteArray &letters)
+{
+    QList<quint32> colors;
+    for (const char letter : letters)
+        colors << slotOf(letter).color;
+    return colors;
+}
+
 QList<LibrarySlot> filledSlotsOf(const Library &library)
 {
     QList<LibrarySlot> entries;
@@ -642,26 +651,33 @@ void tst_Library::addSeveral_data()
     QTest::addColumn<QByteArray>("outside"); // null: the file is left alone
     QTest::addColumn<QByteArray>("adding");  // letters
     QTest::addColumn<QByteArray>("expected"); // letters
-    QTest::addColumn<QList<int>>("counts");   // added, already there, not fitted
+    QTest::addColumn<QList<int>>("counts");   // added, already there, not fitted, repeated
 
     const QByteArray twenty = "ABCDEFGHIJKLMNOPQRST";
     const QByteArray none;
     QTest::newRow("into an empty library") << QByteArray() << none << QByteArray("ABC")
-                                           << QByteArray("ABC") << QList<int>{3, 0, 0};
+                                           << QByteArray("ABC") << QList<int>{3, 0, 0, 0};
     QTest::newRow("colours held already, and given twice")
-        << QByteArray("AB") << none << QByteArray("BCCAD") << QByteArray("ABCD") << QList<int>{2, 3, 0};
+        << QByteArray("AB") << none << QByteArray("BCCAD") << QByteArray("ABCD") << QList<int>{2, 2, 0, 1};
     QTest::newRow("more than the free slots")
         << twenty.first(17) << none << QByteArray("UVWXY") << twenty.first(17) + "UVW"
-        << QList<int>{3, 0, 2};
+        << QList<int>{3, 0, 2, 0};
     QTest::newRow("the other window's adds kept, its colours not added twice")
         << QByteArray("A") << fileOf("AXY") << QByteArray("BYC") << QByteArray("AXYBC")
-        << QList<int>{2, 1, 0};
+        << QList<int>{2, 1, 0, 0};
     QTest::newRow("the other window's delete kept")
-        << QByteArray("AB") << fileOf("B") << QByteArray("C") << QByteArray("BC") << QList<int>{1, 0, 0};
+        << QByteArray("AB") << fileOf("B") << QByteArray("C") << QByteArray("BC") << QList<int>{1, 0, 0, 0};
     QTest::newRow("the file filled elsewhere")
-        << twenty.first(18) << fileOf(twenty) << QByteArray("UV") << twenty << QList<int>{0, 0, 2};
+        << twenty.first(18) << fileOf(twenty) << QByteArray("UV") << twenty << QList<int>{0, 0, 2, 0};
     QTest::newRow("nothing new") << QByteArray("AB") << none << QByteArray("BA") << QByteArray("AB")
-                                 << QList<int>{0, 2, 0};
+                                 << QList<int>{0, 2, 0, 0};
+    // A repeat is counted once, whether its colour went in, was held or did not fit.
+    QTest::newRow("repeats in a full library") << twenty << none << QByteArray("UUV") << twenty
+                                               << QList<int>{0, 0, 2, 1};
+    QTest::newRow("repeats of an added colour") << QByteArray() << none << QByteArray("AAAB")
+                                                << QByteArray("AB") << QList<int>{2, 0, 0, 2};
+    QTest::newRow("repeats of a held colour") << QByteArray("A") << none << QByteArray("AA")
+                                              << QByteArray("A") << QList<int>{0, 1, 0, 1};
 }
 
 void tst_Library::addSeveral()
@@ -681,12 +697,12 @@ void tst_Library::addSeveral()
     const QByteArray fileBefore = readLibrary();
 
     // When several colours are added at once
-    const LibrarySaveResult result = library.saveAddSeveral(slotsOf(adding));
+    const LibrarySaveResult result = library.saveAddSeveral(colorsOf(adding));
 
     // Then the new ones went to the free slots of what the file held, in order
     QVERIFY2(!result.error, result.error ? qPrintable(result.error->what) : "");
     QVERIFY(!result.full);
-    QCOMPARE((QList<int>{result.added, result.alreadyThere, result.notFitted}), counts);
+    QCOMPARE((QList<int>{result.added, result.alreadyThere, result.notFitted, result.repeated}), counts);
     QCOMPARE(filledSlotsOf(library), slotsOf(expected));
     // and the file holds them; an add that adds nothing writes nothing.
     QCOMPARE(readLibrary(), counts[0] > 0 ? fileOf(expected) : fileBefore);
@@ -700,7 +716,7 @@ void tst_Library::addSeveralThatFailsIsKept()
     Library library(m_file);
     QVERIFY(!library.LoadLibrary());
     QVERIFY(QFile::setPermissions(m_file, QFileDevice::ReadOwner));
-    const LibrarySaveResult failed = library.saveAddSeveral(slotsOf("BC"));
+    const LibrarySaveResult failed = library.saveAddSeveral(colorsOf("BC"));
     QVERIFY(failed.error.has_value());
     QCOMPARE(failed.added, 2);
     QCOMPARE(readLibrary(), fileOf("A"));

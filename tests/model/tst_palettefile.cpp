@@ -31,6 +31,19 @@ QStringList namesOf(const PaletteFile::Content &content)
     return names;
 }
 
+// The text as UTF-16 with its byte order mark, as Windows programs save it.
+QByteArray utf16(const QString &text, bool bigEndian)
+{
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
 // n different colours, in a palette of the given format.
 QList<Channels> manyColors(int n)
 {
@@ -55,6 +68,8 @@ private slots:
     void read();
     void refused_data();
     void refused();
+    void translucentLeftOutAndCounted_data();
+    void translucentLeftOutAndCounted();
     void roundTrip_data();
     void roundTrip();
 };
@@ -99,6 +114,10 @@ void tst_PaletteFile::write_data()
     QTest::newRow("gpl, a name with line breaks and tabs")
         << Format::Gpl << QList<Channels>{{0, 255, 255}} << "two\nlines\tand\r é"
         << QByteArray("GIMP Palette\nName: two lines and  \xC3\xA9\nColumns: 5\n  0 255 255\taqua\n");
+    QTest::newRow("gpl, an empty name") << Format::Gpl << QList<Channels>{{0, 0, 0}} << ""
+                                        << QByteArray("GIMP Palette\nName: Tintbox\nColumns: 5\n  0   0   0\tblack\n");
+    QTest::newRow("gpl, a name of blanks and line breaks")
+        << Format::Gpl << QList<Channels>{} << " \n\t " << QByteArray("GIMP Palette\nName: Tintbox\nColumns: 5\n");
     QTest::newRow("css") << Format::Css << Four << "ignored"
                          << QByteArray(":root {\n"
                                        "  --tintbox-1: #FF6347;\n"
@@ -150,6 +169,22 @@ void tst_PaletteFile::read_data()
     QTest::newRow("gpl, leading zeros") << QByteArray("GIMP Palette\n255 099 071\n001 002 003\n") << true
                                         << two << QStringList{"", ""};
 
+    QTest::newRow("gpl, Channels: RGBA and opaque colours")
+        << QByteArray("GIMP Palette\nChannels: RGBA\n#\n255  99  71 255\ttomato\n  1   2   3 255\n") << true << two
+        << QStringList{"tomato", ""};
+    QTest::newRow("gpl, Channels: RGB") << QByteArray("GIMP Palette\nChannels: RGB\n255 99 71\n1 2 3\n") << true
+                                        << two << QStringList{"", ""};
+    QTest::newRow("gpl, UTF-16 LE with its byte order mark")
+        << utf16(QStringLiteral("GIMP Palette\r\n255 99 71 Tomate \u00e9t\u00e9\r\n1 2 3\r\n"), false) << true
+        << two << QStringList{QString::fromUtf8("Tomate été"), ""};
+    QTest::newRow("codes, UTF-16 BE with its byte order mark")
+        << utf16(QStringLiteral(":root { --a: #FF6347; --b: #010203; }\n"), true) << false << two
+        << QStringList{"", ""};
+    QTest::newRow("codes, UTF-16 LE with its byte order mark")
+        << utf16(QStringLiteral("#ff6347\n#010203\n"), false) << false << two << QStringList{"", ""};
+    QTest::newRow("opaque #RRGGBBAA and #RGBA") << QByteArray("#FF6347ff #F00F") << false
+                                                << QList<Channels>{{255, 99, 71}, {255, 0, 0}}
+                                                << QStringList{"", ""};
     QTest::newRow("css custom properties")
         << QByteArray(":root {\n  --tintbox-1: #FF6347;\n  --tintbox-2: #010203;\n}\n") << false << two
         << QStringList{"", ""};
@@ -163,8 +198,8 @@ void tst_PaletteFile::read_data()
         << false
         << QList<Channels>{{255, 99, 71}, {1, 2, 3}, {170, 187, 204}, {221, 238, 255}}
         << QStringList{"", "", "", ""};
-    QTest::newRow("not codes: selectors, 4 and 8 digits, words")
-        << QByteArray("div#add #FF634780 #F008 #ff6347x #abc-d #12345 #1234567 x#123456 ##FF6347")
+    QTest::newRow("not codes: selectors, 5, 7 and 9 digits, words")
+        << QByteArray("div#add #ff6347x #abc-d #12345 #1234567 #123456789 x#123456 ##FF6347")
         << false << QList<Channels>{{255, 99, 71}} << QStringList{""};
     QTest::newRow("codes among bytes that are not UTF-8")
         << QByteArray("\xFF\xFE#FF6347\xE9#010203\x80") << false << two << QStringList{"", ""};
@@ -224,6 +259,14 @@ void tst_PaletteFile::refused_data()
                                  << bad.arg(2).arg("\"1 -2 3\"");
     QTest::newRow("gpl, a name glued on") << QByteArray("GIMP Palette\n1 2 3red\n") << true << 2
                                           << bad.arg(2).arg("\"1 2 3red\"");
+    QTest::newRow("gpl, unknown channels") << QByteArray("GIMP Palette\nChannels: CMYK\n1 2 3\n") << true << 2
+                                           << bad.arg(2).arg("\"Channels: CMYK\"");
+    QTest::newRow("gpl, Channels: RGBA and three numbers")
+        << QByteArray("GIMP Palette\nChannels: RGBA\n1 2 3 255\n1 2 3\n") << true << 4
+        << QStringLiteral("line 4 is not a colour of a GIMP palette with \"Channels: RGBA\" "
+                          "(four numbers from 0 to 255, then a name): \"1 2 3\"");
+    QTest::newRow("UTF-16 holding NUL") << utf16(QStringLiteral("#FF6347\u0000"), false) << false << 0
+                                        << "it is not a text file";
     QTest::newRow("gpl, a long bad line shown cut")
         << QByteArray("GIMP Palette\n" + QByteArray(60, 'x')) << true << 2
         << bad.arg(2).arg(u'"' + QString(40, u'x') + QString::fromUtf8("…\""));
@@ -241,6 +284,46 @@ void tst_PaletteFile::refused()
     QCOMPARE(content.error->line, line);
     QCOMPARE(content.error->what, what);
     QVERIFY(content.colors.isEmpty());
+}
+
+void tst_PaletteFile::translucentLeftOutAndCounted_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("claimedGpl");
+    QTest::addColumn<QList<Channels>>("colors");
+    QTest::addColumn<int>("translucent");
+    QTest::addColumn<QString>("error"); // empty: none
+
+    QTest::newRow("codes among translucent ones")
+        << QByteArray("#FF634780 #010203 #F008 #FFFFFF00 #000F") << false << QList<Channels>{{1, 2, 3}, {0, 0, 0}}
+        << 3 << "";
+    QTest::newRow("only translucent codes")
+        << QByteArray(":root {\n  --blackA1: #0000330f;\n  --blackA2: #0000330F;\n}\n") << false
+        << QList<Channels>{} << 2
+        << "it holds no colour code (#RRGGBB or #RGB); 2 translucent ones (an alpha below 100%) were left out";
+    QTest::newRow("one translucent code alone") << QByteArray("#FFF8") << false << QList<Channels>{} << 1
+                                                << "it holds no colour code (#RRGGBB or #RGB); 1 translucent one "
+                                                   "(an alpha below 100%) was left out";
+    QTest::newRow("gpl, Channels: RGBA, some translucent")
+        << QByteArray("GIMP Palette\nChannels: RGBA\n255 99 71 255 a\n1 2 3 254 b\n0 0 0 0\n") << true
+        << QList<Channels>{{255, 99, 71}} << 2 << "";
+    QTest::newRow("gpl, all translucent")
+        << QByteArray("GIMP Palette\nChannels: RGBA\n1 2 3 0\n") << true << QList<Channels>{} << 1
+        << "the GIMP palette holds no colour; 1 translucent one (an alpha below 100%) was left out";
+}
+
+void tst_PaletteFile::translucentLeftOutAndCounted()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, claimedGpl);
+    QFETCH(QList<Channels>, colors);
+    QFETCH(int, translucent);
+    QFETCH(QString, error);
+
+    const PaletteFile::Content content = PaletteFile::read(bytes, claimedGpl);
+    QCOMPARE(channelsOf(content), colors);
+    QCOMPARE(content.translucent, translucent);
+    QCOMPARE(content.error ? content.error->what : QString(), error);
 }
 
 void tst_PaletteFile::roundTrip_data()

@@ -33,6 +33,10 @@ void WindowUnderTest::createWindow()
             m_hook(m_messages.last());
     });
     m_window->setEndHandler([this](int exitCode) { m_ends.append(exitCode); });
+    m_window->setQuestionHandler([this](const QString &text) {
+        m_questions.append(text);
+        return m_answer;
+    });
 }
 
 WindowUnderTest::~WindowUnderTest()

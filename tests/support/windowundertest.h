@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -60,6 +61,10 @@ public:
     const QList<int> &ends() const { return m_ends; }
     // Runs inside the message box, before the window goes on.
     void onMessage(std::function<void(const Message &)> hook) { m_hook = std::move(hook); }
+    // The yes-or-no questions the window asked, answered with `answer` (No
+    // unless set).
+    const QStringList &questions() const { return m_questions; }
+    void answerQuestions(bool yes) { m_answer = yes; }
 
     // A Ctrl shortcut typed where the keyboard focus is, as a user would.
     void ctrlKey(Qt::Key key) const;
@@ -91,4 +96,6 @@ private:
     QList<Message> m_messages;
     QList<int> m_ends;
     std::function<void(const Message &)> m_hook;
+    QStringList m_questions;
+    bool m_answer = false;
 };

@@ -61,6 +61,10 @@ public:
     using FileChooser = std::function<QString(bool save, const QString &caption, const QString &folder,
                                               const QString &filters, QString *selectedFilter)>;
     void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+    // How the window asks a question with the answers Yes and No (true: Yes);
+    // tests answer it without a person.
+    using QuestionHandler = std::function<bool(const QString &text)>;
+    void setQuestionHandler(QuestionHandler handler) { m_ask = std::move(handler); }
 
     // The state record.
     qint16 LibraryCount() const { return m_library.LibraryCount(); }
@@ -227,6 +231,7 @@ private:
     EndHandler m_end;
     DragHandler m_drag;
     FileChooser m_chooseFile;
+    QuestionHandler m_ask;
     // Where the last palette was exported to or imported from.
     QString m_paletteFolder;
     ColorDropFilter *m_dropFilter = nullptr;

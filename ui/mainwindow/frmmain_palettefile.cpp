@@ -7,14 +7,16 @@
 
 #include "colorcodes.h"
 #include "palettefile.h"
+#include "regularfile.h"
 #include "savedfile.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -49,8 +51,15 @@ QString colours(int n, const char *verb)
         .arg(one ? QString::fromLatin1(verb) : QStringLiteral("were"));
 }
 
+// The ending a filter's pattern gives a name ("css" of "… (*.css)").
+QString endingOfFilter(const QString &filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+    return pattern.match(filter).captured(1);
+}
+
 // What an import came to, when not every colour was added.
-QString importSummary(const LibrarySaveResult &result)
+QString importSummary(const LibrarySaveResult &result, int translucent)
 {
     QStringList clauses;
     if (result.alreadyThere > 0)
@@ -64,11 +73,21 @@ QString importSummary(const LibrarySaveResult &result)
                        : QStringLiteral("No colour was added to the library");
     if (clauses.size() == 2)
         text += QStringLiteral(", ") + clauses[0] + QStringLiteral(" and ") + clauses[1];
-    else if (result.added > 0)
-        text += QStringLiteral(" and ") + clauses[0];
-    else
-        text += QStringLiteral(": ") + clauses[0];
-    return text + u'.';
+    else if (clauses.size() == 1)
+        text += (result.added > 0 ? QStringLiteral(" and ") : QStringLiteral(": ")) + clauses[0];
+    text += u'.';
+    if (result.repeated > 0) {
+        text += QStringLiteral(" %1 %2 of a colour before it in the file, counted once.")
+                    .arg(result.repeated)
+                    .arg(result.repeated == 1 ? QStringLiteral("was a repeat")
+                                              : QStringLiteral("were repeats"));
+    }
+    if (translucent > 0) {
+        text += QStringLiteral(" %1 left out for %2 transparency (an alpha below 100%).")
+                    .arg(colours(translucent, "was"), translucent == 1 ? QStringLiteral("its")
+                                                                       : QStringLiteral("their"));
+    }
+    return text;
 }
 
 } // namespace
@@ -86,8 +105,27 @@ void frmMain::createPaletteMenuItems()
     m_paletteFolder = QDir::homePath();
     m_chooseFile = [this](bool save, const QString &caption, const QString &folder,
                           const QString &filters, QString *selectedFilter) {
-        return save ? QFileDialog::getSaveFileName(this, caption, folder, filters, selectedFilter)
-                    : QFileDialog::getOpenFileName(this, caption, folder, filters, selectedFilter);
+        QFileDialog dialog(this, caption, folder, filters);
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        if (!selectedFilter->isEmpty())
+            dialog.selectNameFilter(*selectedFilter);
+        if (save) {
+            // A name typed without an ending gets the chosen filter's in the
+            // dialog, before it asks whether to replace a file of that name.
+            dialog.setDefaultSuffix(endingOfFilter(dialog.selectedNameFilter()));
+            connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                    [&dialog](const QString &filter) { dialog.setDefaultSuffix(endingOfFilter(filter)); });
+        }
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        *selectedFilter = dialog.selectedNameFilter();
+        return dialog.selectedFiles().constFirst();
+    };
+    m_ask = [this](const QString &text) {
+        return QMessageBox::question(this, QStringLiteral("Tintbox"), text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No)
+               == QMessageBox::Yes;
     };
 }
 
@@ -114,6 +152,11 @@ void frmMain::MenuExportLibrary_Click()
         }
         format = chosen->format;
         fileName += QLatin1String(chosen->ending);
+        // The dialog asked about the name it gave, not this one.
+        if (QFileInfo::exists(fileName)
+            && !m_ask(QStringLiteral("\"%1\" already exists. Do you want to replace it?")
+                          .arg(QFileInfo(fileName).absoluteFilePath())))
+            return;
     }
     const QFileInfo file(fileName);
     m_paletteFolder = file.absolutePath();
@@ -145,27 +188,24 @@ void frmMain::MenuImportLibrary_Click()
                                             .arg(info.absoluteFilePath(), why));
     };
 
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(file.errorString());
     // One byte past the limit is enough to refuse the file, whatever its size.
-    const QByteArray bytes = file.read(PaletteFile::MaxBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return refuse(file.errorString());
+    QByteArray bytes;
+    if (const auto why = RegularFile::read(fileName, PaletteFile::MaxBytes + 1, bytes))
+        return refuse(*why);
     const PaletteFile::Content content =
         PaletteFile::read(bytes, PaletteFile::formatOfName(fileName) == PaletteFile::Format::Gpl);
     if (content.error)
         return refuse(content.error->what);
 
-    QList<LibrarySlot> entries;
+    QList<quint32> colors;
+    colors.reserve(content.colors.size());
     for (const PaletteFile::Color &color : content.colors) {
         const auto [r, g, b] = color.channels;
-        entries.append({ColorCodes::HexadecimalCode(r, g, b).toLatin1(),
-                      ColorCodes::PaddedDecimalCode(r, g, b).toLatin1(), ColorCodes::ColorValue(r, g, b)});
+        colors.append(ColorCodes::ColorValue(r, g, b));
     }
-    const LibrarySaveResult result = m_library.saveAddSeveral(entries);
+    const LibrarySaveResult result = m_library.saveAddSeveral(colors);
     showLibrary();
     reportSave(result);
-    if (result.alreadyThere > 0 || result.notFitted > 0)
-        showMessage(MessageKind::Mistake, importSummary(result));
+    if (result.alreadyThere > 0 || result.notFitted > 0 || result.repeated > 0 || content.translucent > 0)
+        showMessage(MessageKind::Mistake, importSummary(result, content.translucent));
 }
