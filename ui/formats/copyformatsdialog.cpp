@@ -70,6 +70,8 @@ CopyFormatsDialog::CopyFormatsDialog(const std::array<int, 3> &colour, QWidget *
     m_preview->setObjectName(QStringLiteral("previewLabel"));
     m_problem->setObjectName(QStringLiteral("problemLabel"));
     m_buttons->setObjectName(QStringLiteral("buttons"));
+    // An access key of its own, as the dialog's other buttons have.
+    m_buttons->button(QDialogButtonBox::Save)->setText(QStringLiteral("&Save"));
     m_preview->setTextFormat(Qt::RichText);
     m_preview->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_problem->setWordWrap(true);
