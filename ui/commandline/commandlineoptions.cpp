@@ -31,8 +31,7 @@ struct Options
         QStringLiteral("format"),
         QStringLiteral("With --pick: what is printed. hex (FF6347), html (#FF6347, the default), "
                        "decimal (255,99,71), or a CSS form as \"Copy as CSS\" copies it: rgb, hsl, "
-                       "oklch or name (tomato); or the name of a copy format saved in \"Copy "
-                       "Formats…\" (listed below)."),
+                       "oklch or name (tomato)."),
         QStringLiteral("FORMAT"), QStringLiteral("html")};
     QCommandLineOption copy{
         QStringLiteral("copy"),
@@ -89,7 +88,7 @@ void prepare(QCommandLineParser &parser, const Options &options)
 
 QString usageLine()
 {
-    return QStringLiteral("Usage: %1 [--pick [--format FORMAT] [--copy]] | --recent | --help | --version")
+    return QStringLiteral("Usage: %1 [--pick [--format FORMAT] [--copy]] | --help | --version")
         .arg(QLatin1String(ProgramName));
 }
 
@@ -137,9 +136,9 @@ CommandLineRequest parse(const QStringList &arguments)
     const auto custom = format ? std::nullopt : CopyFormats::find(formatName);
     if (!format && !custom) {
         const QString saved = savedNames();
-        return usage(QStringLiteral("Unknown format '%1': it is one of %2%3.")
+        return usage(QStringLiteral("Unknown format '%1': it is one of %2.%3")
                          .arg(formatName, PickFormats::names(),
-                              saved.isEmpty() ? QString() : QStringLiteral(", or a saved one: ") + saved));
+                              saved.isEmpty() ? QString() : QStringLiteral(" Saved formats: ") + saved + u'.'));
     }
     return {.kind = CommandLineRequest::Kind::Pick,
             .format = format.value_or(PickFormat::Html),
@@ -168,7 +167,9 @@ int answer(const CommandLineRequest &request)
                                            "      one line on standard error says why\n"
                                            "  3   --format name, and the colour has no CSS name\n"
                                            "  64  a wrong command line\n")
-                          + QStringLiteral("\nFormats for --format:\n  built-in: %1\n  saved:    %2\n")
+                          + QStringLiteral("\nFormats for --format: the built-in %1, and the copy "
+                                           "formats saved in \"Copy Formats…\": %2.\n"
+                                           "--recent prints the recent colours, newest first.\n")
                                 .arg(PickFormats::names(), savedNames()));
         return ExitStatus::Picked;
     }
