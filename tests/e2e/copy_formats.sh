@@ -74,7 +74,7 @@ wait_exit
 status=0
 "$tintbox" --pick --format nothing 2>"$work/err" || status=$?
 [ "$status" -eq 64 ] || fail "an unknown format: exit status $status"
-grep -q 'or a saved one: Qt, Android, SwiftUI, GLSL, Tailwind, Swift 3' "$work/err" \
+grep -q 'Saved formats: Qt, Android, SwiftUI, GLSL, Tailwind, Swift 3\.$' "$work/err" \
     || fail "an unknown format: $(cat "$work/err")"
 
 # A pick in the window: Ctrl+E, a click on the root window.
