@@ -81,6 +81,8 @@ int runPick(int argc, char *argv[], const CommandLineRequest &request)
     QApplication::setQuitOnLastWindowClosed(false);
 
     PickCommand pick(request.format, request.copy);
+    if (request.custom)
+        pick.setTemplate(*request.custom);
     // Queued: a pick that fails at once ends the event loop once it runs.
     QObject::connect(&pick, &PickCommand::finished, &app, &QCoreApplication::exit, Qt::QueuedConnection);
     pick.start();
@@ -112,6 +114,7 @@ int main(int argc, char *argv[])
         return runPick(argc, argv, request);
     case CommandLineRequest::Kind::Help:
     case CommandLineRequest::Kind::Version:
+    case CommandLineRequest::Kind::Recent:
     case CommandLineRequest::Kind::Usage:
         break;
     }

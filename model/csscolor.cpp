@@ -266,7 +266,28 @@ QString RgbFunction(int r, int g, int b)
     return QStringLiteral("rgb(%1 %2 %3)").arg(r).arg(g).arg(b);
 }
 
-QString HslFunction(int r, int g, int b)
+namespace {
+
+// The hue of the HSL and HSV forms, to a whole degree, of a colour with this
+// largest channel and chroma; 0 for a grey.
+int wholeHue(int r, int g, int b, int max, int chroma)
+{
+    if (chroma == 0)
+        return 0;
+    // Degrees times the chroma, so the division comes last.
+    int degrees;
+    if (max == r)
+        degrees = 60 * (g - b) + (g < b ? 360 * chroma : 0);
+    else if (max == g)
+        degrees = 60 * (b - r) + 120 * chroma;
+    else
+        degrees = 60 * (r - g) + 240 * chroma;
+    return roundedQuotient(degrees, chroma) % 360;
+}
+
+} // namespace
+
+Whole HslOf(int r, int g, int b)
 {
     const int max = std::max({r, g, b});
     const int min = std::min({r, g, b});
@@ -275,21 +296,24 @@ QString HslFunction(int r, int g, int b)
     // saturation chroma / (1 - |2 lightness - 1|), which is chroma over the
     // smaller of max + min and 510 - (max + min), all in units of 1/255.
     const int lightness = roundedQuotient(100 * (max + min), 510);
-    int hue = 0;
-    int saturation = 0;
-    if (chroma != 0) {
-        saturation = roundedQuotient(100 * chroma, 255 - std::abs(max + min - 255));
-        // Degrees times the chroma, so the division comes last.
-        int degrees;
-        if (max == r)
-            degrees = 60 * (g - b) + (g < b ? 360 * chroma : 0);
-        else if (max == g)
-            degrees = 60 * (b - r) + 120 * chroma;
-        else
-            degrees = 60 * (r - g) + 240 * chroma;
-        hue = roundedQuotient(degrees, chroma) % 360;
-    }
-    return QStringLiteral("hsl(%1 %2% %3%)").arg(hue).arg(saturation).arg(lightness);
+    const int saturation =
+        chroma == 0 ? 0 : roundedQuotient(100 * chroma, 255 - std::abs(max + min - 255));
+    return {wholeHue(r, g, b, max, chroma), saturation, lightness};
+}
+
+Whole HsvOf(int r, int g, int b)
+{
+    const int max = std::max({r, g, b});
+    const int chroma = max - std::min({r, g, b});
+    // Value is the largest channel, saturation the chroma over it.
+    const int saturation = max == 0 ? 0 : roundedQuotient(100 * chroma, max);
+    return {wholeHue(r, g, b, max, chroma), saturation, roundedQuotient(100 * max, 255)};
+}
+
+QString HslFunction(int r, int g, int b)
+{
+    const Whole hsl = HslOf(r, g, b);
+    return QStringLiteral("hsl(%1 %2% %3%)").arg(hsl[0]).arg(hsl[1]).arg(hsl[2]);
 }
 
 Oklch OklchOf(int r, int g, int b)
@@ -329,14 +353,19 @@ double LinearChannel(int v)
     return LinearLight(v / 255.0);
 }
 
-QString OklchFunction(int r, int g, int b)
+OklchTexts OklchTextsOf(int r, int g, int b)
 {
     const Oklch c = OklchOf(r, g, b);
     const qint64 lightness = rounded(c.lightness * 1000.0);  // tenths of a percent
     const qint64 chroma = rounded(c.chroma * 1000.0);
     const qint64 hue = chroma == 0 ? 0 : rounded(c.hue * 10.0) % 3600;
-    return QStringLiteral("oklch(%1% %2 %3)")
-        .arg(decimalText(lightness, 1), decimalText(chroma, 3), decimalText(hue, 1));
+    return {decimalText(lightness, 1), decimalText(chroma, 3), decimalText(hue, 1)};
+}
+
+QString OklchFunction(int r, int g, int b)
+{
+    const OklchTexts c = OklchTextsOf(r, g, b);
+    return QStringLiteral("oklch(%1% %2 %3)").arg(c.lightness, c.chroma, c.hue);
 }
 
 QString Name(int r, int g, int b)

@@ -33,6 +33,22 @@ QString Name(int r, int g, int b);
 // One of the four forms above.
 QString Text(Form form, int r, int g, int b);
 
+// The numbers of hsl() as it rounds them: hue in whole degrees, saturation and
+// lightness in whole percents.
+using Whole = std::array<int, 3>;
+Whole HslOf(int r, int g, int b);
+// HSV (hue, saturation, value) rounded the same way; not a CSS form, but the
+// same exact arithmetic, so that a hue is the same in both.
+Whole HsvOf(int r, int g, int b);
+// The three numbers of oklch() as it writes them: "69.6", "0.196", "32.3".
+struct OklchTexts
+{
+    QString lightness;  // a percentage, without the sign
+    QString chroma;
+    QString hue;
+};
+OklchTexts OklchTextsOf(int r, int g, int b);
+
 // The unrounded OkLCh coordinates: lightness 0 to 1, chroma, hue in degrees
 // from 0 up to but not including 360.
 struct Oklch

@@ -60,13 +60,17 @@ void tst_CommandLine::parse_data()
     row("help wins", {"--pick", "--help"}, Kind::Help);
     row("version", {"--version"}, Kind::Version);
     row("-v", {"-v"}, Kind::Version);
+    row("recent", {"--recent"}, Kind::Recent);
+    row("a saved format", {"--pick", "--format", "SwiftUI", "--copy"}, Kind::Pick, PickFormat::Html, true);
 
     const QString formats = QStringLiteral("hex, html, decimal, rgb, hsl, oklch, name");
+    // The test's settings folder holds no formats of its own: the examples.
+    const QString saved = QStringLiteral("Qt, Android, SwiftUI, GLSL, Tailwind");
     row("unknown option", {"--bogus"}, Kind::Usage, PickFormat::Html, false, "Unknown option 'bogus'.");
     row("unknown option with pick", {"--pick", "--colour"}, Kind::Usage, PickFormat::Html, false,
         "Unknown option 'colour'.");
     row("unknown format", {"--pick", "--format", "HEX"}, Kind::Usage, PickFormat::Html, false,
-        "Unknown format 'HEX': it is one of " + formats + '.');
+        "Unknown format 'HEX': it is one of " + formats + ". Saved formats: " + saved + '.');
     row("format without a value", {"--pick", "--format"}, Kind::Usage, PickFormat::Html, false,
         "Missing value after '--format'.");
     row("format without pick", {"--format", "hex"}, Kind::Usage, PickFormat::Html, false,
@@ -75,6 +79,12 @@ void tst_CommandLine::parse_data()
         "--format and --copy go with --pick.");
     row("an argument", {"--pick", "colour"}, Kind::Usage, PickFormat::Html, false,
         "Unexpected argument 'colour'.");
+    row("recent with pick", {"--recent", "--pick"}, Kind::Usage, PickFormat::Html, false,
+        "--recent goes alone.");
+    row("recent with a format", {"--recent", "--format", "hex"}, Kind::Usage, PickFormat::Html, false,
+        "--recent goes alone.");
+    row("saved names are exact", {"--pick", "--format", "swiftui"}, Kind::Usage, PickFormat::Html, false,
+        "Unknown format 'swiftui': it is one of " + formats + ". Saved formats: " + saved + '.');
 }
 
 void tst_CommandLine::parse()
@@ -90,6 +100,12 @@ void tst_CommandLine::parse()
     QCOMPARE(request.format, format);
     QCOMPARE(request.copy, copy);
     QCOMPARE(request.error, error);
+    // Only a saved format's name brings its template, which makes its text.
+    QCOMPARE(request.custom.has_value(), arguments.contains(QStringLiteral("SwiftUI")));
+    if (request.custom) {
+        QCOMPARE(request.custom->format(255, 99, 71),
+                 QStringLiteral("Color(red: 1.000, green: 0.388, blue: 0.278)"));
+    }
 }
 
 void tst_CommandLine::exitStatus_data()
@@ -106,13 +122,17 @@ void tst_CommandLine::exitStatus_data()
                              "  -h, --help .*\n  -v, --version .*\n  --pick .*\n(.*\n)*  --format <FORMAT> .*\n"
                              "(.*\n)*  --copy .*\n(.*\n)*Exit statuses:\n  0 .*\n  1 .*\n  2 .*\n(.*\n)*"
                              "  3 .*\n  64  a wrong command line\n"
+                             "\nFormats for --format: the built-in hex, html, decimal, rgb, hsl, oklch, "
+                             "name, and the copy formats saved in \"Copy Formats…\": Qt, Android, SwiftUI, "
+                             "GLSL, Tailwind\\.\n--recent .*\n"
                           << "";
     QTest::newRow("version") << QStringList{"--version"} << ExitStatus::Picked << "Tintbox 3\\.5\n" << "";
     QTest::newRow("unknown option") << QStringList{"--pick", "--bogus"} << ExitStatus::Usage << ""
                                     << "tintbox: Unknown option 'bogus'\\.\n" + usage;
     QTest::newRow("bad format") << QStringList{"--pick", "--format", "cmyk"} << ExitStatus::Usage << ""
                                 << "tintbox: Unknown format 'cmyk': it is one of hex, html, decimal, rgb, hsl, "
-                                   "oklch, name\\.\n" + usage;
+                                   "oklch, name\\. Saved formats: Qt, Android, SwiftUI, GLSL, Tailwind\\.\n"
+                                + usage;
     QTest::newRow("an argument") << QStringList{"color.lib"} << ExitStatus::Usage << ""
                                  << "tintbox: Unexpected argument 'color\\.lib'\\.\n" + usage;
     QTest::newRow("no portal") << QStringList{"--pick", "--format", "name"} << ExitStatus::Failed << ""

@@ -398,18 +398,24 @@ void tst_Copy::firstItemsStayAndCssComesLast()
                           "MenuCopyDecimal Copy(255,255,255)(&R) Ctrl+R", "-",
                           "MenuCopyCss_title Copy as CSS(&C)", "-",
                           "MenuPickColor Pick from Screen(&S) Ctrl+E", "-",
-                          "MenuContrast Contrast Check(&K)… Ctrl+K"}));
+                          "MenuContrast Contrast Check(&K)… Ctrl+K", "-",
+                          "MenuCopyFormats Copy Formats(&F)…", "MenuCopyAs_title Copy As(&A)",
+                          "MenuRecent_title Recent Colours(&N)"}));
     QCOMPARE(itemsOf(w.child<QMenu>(QStringLiteral("LMenuCopy"))),
              (QStringList{"LMenuCopyHexadecimalNotSharp Copy(FFFFFF)",
                           "LMenuCopyHexadecimal Copy(#FFFFFF)",
                           "LMenuCopyDecimal Copy(255,255,255)", "-", "LMenuDelete Delete(&D)", "-",
-                          "LMenuCopyCss_title Copy as CSS(&C)"}));
+                          "LMenuCopyCss_title Copy as CSS(&C)", "-",
+                          "LMenuCopyAs_title Copy As(&A)"}));
     QCOMPARE(w.child<QAction>(QStringLiteral("separator0")),
              w.child<QMenu>(QStringLiteral("LMenuCopy"))->actions().at(3));
 
     // Nothing of the submenus is built before a menu opens.
     QVERIFY(!w.child<QMenu>(QStringLiteral("MenuCopyCss")));
     QVERIFY(!w.child<QMenu>(QStringLiteral("LMenuCopyCss")));
+    QVERIFY(!w.child<QMenu>(QStringLiteral("MenuCopyAs")));
+    QVERIFY(!w.child<QMenu>(QStringLiteral("LMenuCopyAs")));
+    QVERIFY(!w.child<QMenu>(QStringLiteral("MenuRecent")));
 }
 
 void tst_Copy::editCssCopies_data()

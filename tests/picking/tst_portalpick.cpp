@@ -313,10 +313,12 @@ void tst_PortalPick::editMenuEndsWithPick()
         QCOMPARE(items[i]->text(), copyCaptions[i]);
         QCOMPARE(items[i]->shortcut(), copyKeys[i]);
     }
-    QCOMPARE(items.last()->objectName(), QStringLiteral("MenuContrast"));
-    QVERIFY(items[items.size() - 2]->isSeparator());
-    QVERIFY(items[items.size() - 4]->isSeparator());
-    QAction *pick = items[items.size() - 3];
+    // (the copy formats and recent colours come after them)
+    const qsizetype contrast = items.indexOf(w.child<QAction>(QStringLiteral("MenuContrast")));
+    QVERIFY(contrast >= 6);
+    QVERIFY(items[contrast - 1]->isSeparator());
+    QVERIFY(items[contrast - 3]->isSeparator());
+    QAction *pick = items[contrast - 2];
     QCOMPARE(pick->objectName(), QStringLiteral("MenuPickColor"));
     QCOMPARE(pick->text(), QStringLiteral("Pick from Screen(&S)"));
     QCOMPARE(pick->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));

@@ -1,6 +1,9 @@
 #include "commandlineoptions.h"
 
+#include "colorcodes.h"
+#include "copyformats.h"
 #include "exitstatus.h"
+#include "recentcolors.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -35,7 +38,19 @@ struct Options
         QStringLiteral("With --pick: also puts the code on the clipboard, with the colour as "
                        "colour data. On X11, without a clipboard manager, the program stays "
                        "(without a window) until another program takes the clipboard.")};
+    QCommandLineOption recent{
+        QStringLiteral("recent"),
+        QStringLiteral("Prints the recent colours, one #RRGGBB a line, newest first, and exits.")};
 };
+
+// The saved copy formats' names, for the help and the usage message.
+QString savedNames()
+{
+    QStringList names;
+    for (const CopyFormat &format : CopyFormats::load())
+        names << format.name;
+    return names.join(QStringLiteral(", "));
+}
 
 // The toolkit's own options, which QGuiApplication, QApplication and the X11
 // platform take out of the arguments themselves.
@@ -67,6 +82,7 @@ void prepare(QCommandLineParser &parser, const Options &options)
         QStringLiteral("A colour picker that copies colour codes for web pages. Without options it "
                        "opens its window."));
     parser.addOptions({options.help, options.version, options.pick, options.format, options.copy});
+    parser.addOption(options.recent);
     addToolkitOptions(parser);
 }
 
@@ -104,6 +120,11 @@ CommandLineRequest parse(const QStringList &arguments)
         return {.kind = CommandLineRequest::Kind::Help};
     if (parser.isSet(options.version))
         return {.kind = CommandLineRequest::Kind::Version};
+    if (parser.isSet(options.recent)) {
+        if (parser.isSet(options.pick) || parser.isSet(options.format) || parser.isSet(options.copy))
+            return usage(QStringLiteral("--recent goes alone."));
+        return {.kind = CommandLineRequest::Kind::Recent};
+    }
     if (!parser.isSet(options.pick)) {
         if (parser.isSet(options.format) || parser.isSet(options.copy))
             return usage(QStringLiteral("--format and --copy go with --pick."));
@@ -111,11 +132,18 @@ CommandLineRequest parse(const QStringList &arguments)
     }
     const QString formatName = parser.value(options.format);
     const auto format = PickFormats::ofName(formatName);
-    if (!format) {
-        return usage(QStringLiteral("Unknown format '%1': it is one of %2.")
-                         .arg(formatName, PickFormats::names()));
+    // A built-in name comes first: the dialog gives none of them to a saved format.
+    const auto custom = format ? std::nullopt : CopyFormats::find(formatName);
+    if (!format && !custom) {
+        const QString saved = savedNames();
+        return usage(QStringLiteral("Unknown format '%1': it is one of %2.%3")
+                         .arg(formatName, PickFormats::names(),
+                              saved.isEmpty() ? QString() : QStringLiteral(" Saved formats: ") + saved + u'.'));
     }
-    return {.kind = CommandLineRequest::Kind::Pick, .format = *format, .copy = parser.isSet(options.copy)};
+    return {.kind = CommandLineRequest::Kind::Pick,
+            .format = format.value_or(PickFormat::Html),
+            .copy = parser.isSet(options.copy),
+            .custom = custom};
 }
 
 int answer(const CommandLineRequest &request)
@@ -138,12 +166,23 @@ int answer(const CommandLineRequest &request)
                                            "      pointer held by another program, no answer in time);\n"
                                            "      one line on standard error says why\n"
                                            "  3   --format name, and the colour has no CSS name\n"
-                                           "  64  a wrong command line\n"));
+                                           "  64  a wrong command line\n")
+                          + QStringLiteral("\nFormats for --format: the built-in %1, and the copy "
+                                           "formats saved in \"Copy Formats…\": %2.\n"
+                                           "--recent prints the recent colours, newest first.\n")
+                                .arg(PickFormats::names(), savedNames()));
         return ExitStatus::Picked;
     }
     case CommandLineRequest::Kind::Version:
         print(stdout, QStringLiteral("Tintbox %1\n").arg(QStringLiteral(TINTBOX_VERSION)));
         return ExitStatus::Picked;
+    case CommandLineRequest::Kind::Recent: {
+        QString lines;
+        for (const auto &[r, g, b] : RecentColors::load())
+            lines += ColorCodes::HexadecimalCode(r, g, b) + u'\n';
+        print(stdout, lines);
+        return ExitStatus::Picked;
+    }
     case CommandLineRequest::Kind::Usage:
         print(stderr, QStringLiteral("%1: %2\n%3\n")
                           .arg(QLatin1String(ProgramName), request.error, usageLine()));

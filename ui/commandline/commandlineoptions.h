@@ -1,9 +1,12 @@
 #pragma once
 
+#include "colortemplate.h"
 #include "pickformat.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // What the command line asks for.
 struct CommandLineRequest
@@ -13,6 +16,7 @@ struct CommandLineRequest
         Pick,     // --pick, with --format and --copy
         Help,     // --help
         Version,  // --version
+        Recent,   // --recent
         Usage,    // a wrong command line; error says why
     };
 
@@ -20,6 +24,8 @@ struct CommandLineRequest
     PickFormat format = PickFormat::Html;
     bool copy = false;
     QString error;
+    // --format NAME of a saved copy format: its template, in place of format.
+    std::optional<ColorTemplate> custom;
 };
 
 // The program's options, read with QCommandLineParser before the toolkit

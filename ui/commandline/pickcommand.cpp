@@ -4,6 +4,7 @@
 #include "clipboardtext.h"
 #include "colorpick.h"
 #include "exitstatus.h"
+#include "recentcolors.h"
 
 #include <QClipboard>
 #include <QColor>
@@ -51,7 +52,10 @@ void PickCommand::start()
 
 void PickCommand::take(const QColor &color)
 {
-    const QString text = PickFormats::text(m_format, color.red(), color.green(), color.blue());
+    RecentColors::add({color.red(), color.green(), color.blue()});
+    const QString text =
+        m_template ? m_template->format(color.red(), color.green(), color.blue()).value_or(QString())
+                   : PickFormats::text(m_format, color.red(), color.green(), color.blue());
     if (text.isEmpty()) {
         printLine(stderr, QStringLiteral("tintbox: the colour %1 has no CSS name.")
                               .arg(PickFormats::text(PickFormat::Html, color.red(), color.green(),
@@ -65,7 +69,7 @@ void PickCommand::take(const QColor &color)
         return;
     }
     // As the window's copy commands put it: the codes with their colour data.
-    if (isCss(m_format))
+    if (m_template || isCss(m_format))
         ClipboardText::put(text, color);
     else
         ClipboardText::put(text);

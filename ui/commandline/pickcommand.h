@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colortemplate.h"
 #include "pickformat.h"
 
 #include <QObject>
@@ -19,6 +20,10 @@ public:
     ~PickCommand() override;
     Q_DISABLE_COPY(PickCommand)
 
+    // Prints (and copies) the colour in a saved copy format's template
+    // rather than the built-in format.
+    void setTemplate(const ColorTemplate &format) { m_template = format; }
+
     // Starts the pick. finished follows, once, with the exit status.
     void start();
 
@@ -34,6 +39,7 @@ private:
     bool serveClipboard();
 
     PickFormat m_format;
+    std::optional<ColorTemplate> m_template;
     bool m_copy;
     ColorPick *m_pick;
     bool m_finished = false;

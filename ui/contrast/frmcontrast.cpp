@@ -7,6 +7,7 @@
 #include "colortext.h"
 #include "contrastsample.h"
 #include "contrastswatch.h"
+#include "recentcolors.h"
 #include "singlewindow.h"
 
 #include <QButtonGroup>
@@ -421,6 +422,9 @@ QString frmContrast::cssText() const
 void frmContrast::copyCss()
 {
     ClipboardText::put(cssText());
+    // Both colours of the pair count as copied; the text colour is the newer.
+    RecentColors::add(m_colors[Background]);
+    RecentColors::add(m_colors[Text]);
 }
 
 void frmContrast::pick(Role role)
@@ -429,6 +433,7 @@ void frmContrast::pick(Role role)
         m_colorPick = new ColorPick(this);
         connect(m_colorPick, &ColorPick::picked, this, [this](const QColor &color) {
             setHandColor(m_pickRole, {color.red(), color.green(), color.blue()});
+            RecentColors::add({color.red(), color.green(), color.blue()});
         });
         connect(m_colorPick, &ColorPick::failed, this, [this](const QString &why) {
             QMessageBox::warning(this, QStringLiteral("Tintbox"), why);

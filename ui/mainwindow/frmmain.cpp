@@ -81,6 +81,7 @@ frmMain::frmMain(const QString &libraryFile, QWidget *parent)
     createPickMenuItem();
     createPaletteMenuItems();
     createContrastMenuItem();
+    createFormatsMenuItems();
     connectHandlers();
     createDragAndDrop();
     setFocusOrder();

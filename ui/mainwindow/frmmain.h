@@ -4,11 +4,13 @@
 #include "library.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
 
 class ColorBox;
+class CopyFormatsDialog;
 class ColorDropFilter;
 class ColorPick;
 class FieldEdit;
@@ -160,6 +162,13 @@ private:
     // The contrast check window (frmmain_contrast.cpp).
     void createContrastMenuItem();
     void MenuContrast_Click();
+    // Copy formats of the user's own and the colours used last
+    // (frmmain_formats.cpp).
+    void createFormatsMenuItems();
+    void MenuCopyFormats_Click();
+    void MenuRecent_Chosen(const std::array<int, 3> &color);
+    // Remembers a colour that was picked or copied.
+    static void rememberColor(const std::array<int, 3> &color);
 
     // The help windows.
     void MenuUse_Click();
@@ -210,6 +219,10 @@ private:
     QAction *MenuInitialize = nullptr;
     QAction *MenuExportLibrary = nullptr;  // after the menu's specified items
     QAction *MenuImportLibrary = nullptr;
+    QAction *MenuCopyFormats = nullptr;  // after the contrast check, behind a separator
+    QAction *MenuCopyAs = nullptr;
+    QAction *MenuRecent = nullptr;
+    QAction *LMenuCopyAs = nullptr;  // after LMenuCopyCss, behind a separator
     QMenu *MenuHelp = nullptr;
     QAction *MenuUse = nullptr;
     QAction *MenuInfo = nullptr;
@@ -226,6 +239,8 @@ private:
 
     // Made on the first pick; nothing of it exists before.
     ColorPick *m_colorPick = nullptr;
+    // Made when first opened, gone once closed.
+    QPointer<CopyFormatsDialog> m_copyFormats;
 
     MessageHandler m_showMessage;
     EndHandler m_end;

@@ -12,14 +12,16 @@
 
 namespace {
 
-void copyCss(CssColor::Form form, const std::array<int, 3> &channels)
+// False when there was nothing to copy.
+bool copyCss(CssColor::Form form, const std::array<int, 3> &channels)
 {
     const auto [r, g, b] = channels;
     const QString text = CssColor::Text(form, r, g, b);
     // A colour without a name has its name item disabled; there is nothing to copy.
     if (text.isEmpty())
-        return;
+        return false;
     ClipboardText::put(text, QColor(r, g, b));
+    return true;
 }
 
 } // namespace
@@ -55,12 +57,14 @@ std::array<int, 3> frmMain::slotChannels() const
 
 void frmMain::MenuCopyCss_Click(CssColor::Form form)
 {
-    copyCss(form, sliderChannels());
+    if (copyCss(form, sliderChannels()))
+        rememberColor(sliderChannels());
 }
 
 void frmMain::LMenuCopyCss_Click(CssColor::Form form)
 {
     if (m_slotIndex < 0 || m_slotIndex >= Library::SlotCount)
         return;
-    copyCss(form, slotChannels());
+    if (copyCss(form, slotChannels()))
+        rememberColor(slotChannels());
 }

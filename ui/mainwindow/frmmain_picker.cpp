@@ -24,7 +24,10 @@ void frmMain::MenuPickColor_Click()
     if (!m_colorPick) {
         m_colorPick = new ColorPick(this);
         connect(m_colorPick, &ColorPick::picked, this,
-                [this](const QColor &color) { enterColor(color.red(), color.green(), color.blue()); });
+                [this](const QColor &color) {
+                    enterColor(color.red(), color.green(), color.blue());
+                    rememberColor({color.red(), color.green(), color.blue()});
+                });
         connect(m_colorPick, &ColorPick::failed, this,
                 [this](const QString &why) { showMessage(MessageKind::Error, why); });
     }

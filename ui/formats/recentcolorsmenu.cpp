@@ -1,0 +1,55 @@
+#include "recentcolorsmenu.h"
+
+#include "colorcodes.h"
+#include "csscolor.h"
+#include "swatchicon.h"
+
+#include <QAction>
+
+QAction *RecentColorsMenu::addTo(QMenu *parent, const QString &objectName, Handler chosen)
+{
+    const QString caption = QStringLiteral("Recent Colours(&N)");
+    QAction *title = parent->addAction(caption);
+    title->setObjectName(objectName + QStringLiteral("_title"));
+    connect(parent, &QMenu::aboutToShow, title,
+            [parent, title, objectName, caption, chosen = std::move(chosen)] {
+                if (title->menu())
+                    return;
+                auto *menu = new RecentColorsMenu(objectName, parent);
+                menu->setTitle(caption);
+                connect(menu, &RecentColorsMenu::colourChosen, parent, chosen);
+                title->setMenu(menu);
+            });
+    return title;
+}
+
+RecentColorsMenu::RecentColorsMenu(const QString &objectName, QWidget *parent)
+    : QMenu(parent)
+{
+    setObjectName(objectName);
+    connect(this, &QMenu::aboutToShow, this, &RecentColorsMenu::refresh);
+}
+
+void RecentColorsMenu::refresh()
+{
+    clear();
+    const QList<RecentColors::Color> colours = RecentColors::load();
+    for (qsizetype i = 0; i < colours.size(); ++i) {
+        const auto [r, g, b] = colours[i];
+        const QString name = CssColor::Name(r, g, b);
+        QString caption = ColorCodes::HexadecimalCode(r, g, b);
+        if (!name.isEmpty())
+            caption += u'\t' + name;
+        QAction *item = addAction(SwatchIcon::of(colours[i]), caption);
+        item->setObjectName(objectName() + QString::number(i));
+        connect(item, &QAction::triggered, this,
+                [this, colour = colours[i]] { emit colourChosen(colour); });
+    }
+    if (colours.isEmpty())
+        addAction(QStringLiteral("(none yet)"))->setEnabled(false);
+    addSeparator();
+    QAction *clearItem = addAction(QStringLiteral("Clear Recent Colours(&C)"));
+    clearItem->setObjectName(objectName() + QStringLiteral("Clear"));
+    clearItem->setEnabled(!colours.isEmpty());
+    connect(clearItem, &QAction::triggered, this, [] { RecentColors::clear(); });
+}
