@@ -102,7 +102,8 @@ Pieces monotonePieces(const Cubic &f, double end)
     return pieces;
 }
 
-// The largest chroma from 0 to `chroma` whose colour is inside sRGB. The
+// The largest chroma from 0 to `chroma` whose colour is inside sRGB, for a
+// `chroma` whose colour is outside. The
 // chromas inside are not always one interval (near the blue primary's hue
 // they are two), so halving between the grey and `chroma` may stop at the end
 // of the lower one. Every interval ends at `chroma` or where a channel leaves
@@ -110,8 +111,6 @@ Pieces monotonePieces(const Cubic &f, double end)
 // that is inside, and the grey when none is.
 double largestInside(const ChannelCubics &channels, double chroma)
 {
-    if (inGamut(valuesAt(channels, chroma)))
-        return chroma;
     double largest = 0;
     for (const Cubic &f : channels) {
         const Pieces pieces = monotonePieces(f, chroma);
@@ -139,8 +138,9 @@ struct Path
 {
     explicit Path(const CssColor::Oklch &base)
         : chroma(base.chroma)
-        , lmsRootsPerChroma(CssColor::LmsRootsOfOklab(0, std::cos(base.hue * std::numbers::pi / 180.0),
-                                                      std::sin(base.hue * std::numbers::pi / 180.0)))
+        , cosine(std::cos(base.hue * std::numbers::pi / 180.0))
+        , sine(std::sin(base.hue * std::numbers::pi / 180.0))
+        , lmsRootsPerChroma(CssColor::LmsRootsOfOklab(0, cosine, sine))
     {
     }
 
@@ -172,14 +172,21 @@ struct Path
     // to the path's own that lies inside sRGB.
     std::array<double, 3> fitted(double lightness) const
     {
-        const ChannelCubics channels = channelsAt(lightness);
-        std::array<double, 3> linear = valuesAt(channels, largestInside(channels, chroma));
+        // Most steps fit at the path's own chroma; only the others need the
+        // cubics.
+        std::array<double, 3> linear = CssColor::LinearSrgbOfOklab(lightness, chroma * cosine, chroma * sine);
+        if (!inGamut(linear)) {
+            const ChannelCubics channels = channelsAt(lightness);
+            linear = valuesAt(channels, largestInside(channels, chroma));
+        }
         for (double &v : linear)
             v = std::clamp(v, 0.0, 1.0);
         return linear;
     }
 
     double chroma;
+    double cosine;
+    double sine;
     std::array<double, 3> lmsRootsPerChroma;
 };
 
