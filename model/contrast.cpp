@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 
 namespace Contrast {
@@ -42,11 +43,94 @@ double weighted(const std::array<double, 3> &linear)
 
 // A hair of tolerance: white and the greys come back from OkLCh a few units
 // in the last place beyond 0 or 1.
+constexpr double Tolerance = 1e-9;
+
+// Whether a linear channel is on the inner side of 1 (top) or of 0.
+bool onInnerSide(double value, bool top)
+{
+    return top ? value <= 1 + Tolerance : value >= -Tolerance;
+}
+
 bool inGamut(const std::array<double, 3> &linear)
 {
-    constexpr double Tolerance = 1e-9;
     return std::all_of(linear.begin(), linear.end(),
-                       [](double v) { return v >= -Tolerance && v <= 1 + Tolerance; });
+                       [](double v) { return onInnerSide(v, false) && onInnerSide(v, true); });
+}
+
+// One linear channel along a line of one lightness and hue, a cubic in the
+// chroma c: k[0] + k[1] c + k[2] c^2 + k[3] c^3.
+struct Cubic
+{
+    double at(double c) const { return k[0] + c * (k[1] + c * (k[2] + c * k[3])); }
+
+    std::array<double, 4> k;
+};
+using ChannelCubics = std::array<Cubic, 3>;
+
+std::array<double, 3> valuesAt(const ChannelCubics &channels, double c)
+{
+    return {channels[0].at(c), channels[1].at(c), channels[2].at(c)};
+}
+
+// The ends of the pieces of 0 to end on which a cubic only rises or only
+// falls: 0, the chromas between where its slope is zero, and end.
+struct Pieces
+{
+    std::array<double, 4> ends;
+    int count;
+};
+
+Pieces monotonePieces(const Cubic &f, double end)
+{
+    Pieces pieces{{0.0}, 1};
+    // The slope is a c^2 + b c + d; the roots in the form that loses no
+    // digits to cancellation. A double root turns nothing.
+    const double a = 3 * f.k[3];
+    const double b = 2 * f.k[2];
+    const double d = f.k[1];
+    const double discriminant = b * b - 4 * a * d;
+    if (discriminant > 0) {
+        const double q = -(b + std::copysign(std::sqrt(discriminant), b)) / 2;
+        std::array<double, 2> roots = {q / a, d / q};
+        std::sort(roots.begin(), roots.end());
+        for (double root : roots) {
+            if (root > 0 && root < end)
+                pieces.ends[pieces.count++] = root;
+        }
+    }
+    pieces.ends[pieces.count++] = end;
+    return pieces;
+}
+
+// The largest chroma from 0 to `chroma` whose colour is inside sRGB, for a
+// `chroma` whose colour is outside. The
+// chromas inside are not always one interval (near the blue primary's hue
+// they are two), so halving between the grey and `chroma` may stop at the end
+// of the lower one. Every interval ends at `chroma` or where a channel leaves
+// 0 to 1 as the chroma grows; the largest inside is the highest of those ends
+// that is inside, and the grey when none is.
+double largestInside(const ChannelCubics &channels, double chroma)
+{
+    double largest = 0;
+    for (const Cubic &f : channels) {
+        const Pieces pieces = monotonePieces(f, chroma);
+        for (int i = 1; i < pieces.count; ++i) {
+            for (const bool top : {false, true}) {
+                double inside = pieces.ends[i - 1];
+                double outside = pieces.ends[i];
+                if (!onInnerSide(f.at(inside), top) || onInnerSide(f.at(outside), top))
+                    continue;  // it does not leave through this end here
+                // Halving, to 2^-40 of the piece.
+                for (int n = 0; n < 40; ++n) {
+                    const double middle = (inside + outside) / 2;
+                    (onInnerSide(f.at(middle), top) ? inside : outside) = middle;
+                }
+                if (inside > largest && inGamut(valuesAt(channels, inside)))
+                    largest = inside;
+            }
+        }
+    }
+    return largest;
 }
 
 // A hue and chroma whose lightness moves.
@@ -56,29 +140,44 @@ struct Path
         : chroma(base.chroma)
         , cosine(std::cos(base.hue * std::numbers::pi / 180.0))
         , sine(std::sin(base.hue * std::numbers::pi / 180.0))
+        , lmsRootsPerChroma(CssColor::LmsRootsOfOklab(0, cosine, sine))
     {
     }
 
-    std::array<double, 3> linearAt(double lightness, double c) const
+    // The linear channels at a lightness as cubics in the chroma: the cube
+    // roots of LMS there are those of the grey plus the chroma times
+    // lmsRootsPerChroma; each is cubed, and linear sRGB mixes the cubes.
+    ChannelCubics channelsAt(double lightness) const
     {
-        return CssColor::LinearSrgbOfOklab(lightness, c * cosine, c * sine);
+        const std::array<double, 3> grey = CssColor::LmsRootsOfOklab(lightness, 0, 0);
+        std::array<std::array<double, 3>, 4> terms{};  // [power of the chroma][LMS]
+        for (int j = 0; j < 3; ++j) {
+            const double p = grey[j];
+            const double q = lmsRootsPerChroma[j];
+            terms[0][j] = p * p * p;
+            terms[1][j] = 3 * p * p * q;
+            terms[2][j] = 3 * p * q * q;
+            terms[3][j] = q * q * q;
+        }
+        ChannelCubics channels{};
+        for (int power = 0; power < 4; ++power) {
+            const std::array<double, 3> mixed = CssColor::LinearSrgbOfLms(terms[power]);
+            for (int i = 0; i < 3; ++i)
+                channels[i].k[power] = mixed[i];
+        }
+        return channels;
     }
 
-    // The linear channels at the given lightness, the chroma reduced as
-    // little as brings the colour inside sRGB.
+    // The linear channels at the given lightness, with the largest chroma up
+    // to the path's own that lies inside sRGB.
     std::array<double, 3> fitted(double lightness) const
     {
-        std::array<double, 3> linear = linearAt(lightness, chroma);
+        // Most steps fit at the path's own chroma; only the others need the
+        // cubics.
+        std::array<double, 3> linear = CssColor::LinearSrgbOfOklab(lightness, chroma * cosine, chroma * sine);
         if (!inGamut(linear)) {
-            // Halving between the grey, which is inside, and the full chroma,
-            // to 2^-24 of it.
-            double inside = 0;
-            double outside = chroma;
-            for (int i = 0; i < 24; ++i) {
-                const double middle = (inside + outside) / 2;
-                (inGamut(linearAt(lightness, middle)) ? inside : outside) = middle;
-            }
-            linear = linearAt(lightness, inside);
+            const ChannelCubics channels = channelsAt(lightness);
+            linear = valuesAt(channels, largestInside(channels, chroma));
         }
         for (double &v : linear)
             v = std::clamp(v, 0.0, 1.0);
@@ -88,6 +187,7 @@ struct Path
     double chroma;
     double cosine;
     double sine;
+    std::array<double, 3> lmsRootsPerChroma;
 };
 
 // The nearest whole channel values, as rounding the encoded values would give.
@@ -109,12 +209,12 @@ double lightnessOf(int step)
 // darkBound or at least lightBound. Rounding a channel moves it by at most
 // half of 1/255, which moves the luminance by less than 0.0045 (the steepest
 // slope of the transfer function is 2.275, at 1). The luminance before
-// rounding grows with the lightness, except near the blue primary's hue, where
-// the edge of sRGB at one hue is not straight and the chroma that fits may
-// leap, so that the luminance falls back by up to 0.006 as the lightness
-// grows. Where the luminance lies inside the bounds by more than both, no
-// step can pass, and the search leaps over those steps by halving; every
-// other step is tried in turn.
+// rounding grows with the lightness: with the largest chroma that fits, scans
+// over hue and chroma found it never falls back (a fit that took the lower of
+// two intervals near the blue primary's hue let it fall back by 0.006), and
+// 0.0075 are kept as room all the same. Where the luminance lies inside the
+// bounds by more than both, no step can pass, and the search leaps over those
+// steps by halving; every other step is tried in turn.
 std::optional<Suggestion> nearestOnSide(const Path &path, int from, int direction,
                                         double darkBound, double lightBound,
                                         const Channels &other, double required)
@@ -217,8 +317,16 @@ Suggestions NearestPassing(const Channels &adjusted, const Channels &other, doub
     const auto [r, g, b] = adjusted;
     const CssColor::Oklch base = CssColor::OklchOf(r, g, b);
     const double otherLuminance = RelativeLuminance(other);
-    const double darkBound = (otherLuminance + 0.05) / required - 0.05;
-    const double lightBound = required * (otherLuminance + 0.05) - 0.05;
+    // Where black fails, no colour passes by being darker than the other, and
+    // where white fails none by being lighter: no luminance inside 0 to 1
+    // would do, and the search does not walk to the end to find that out.
+    constexpr double Never = std::numeric_limits<double>::infinity();
+    const double darkBound = Ratio({0, 0, 0}, other) >= required
+                                 ? (otherLuminance + 0.05) / required - 0.05
+                                 : -Never;
+    const double lightBound = Ratio({255, 255, 255}, other) >= required
+                                  ? required * (otherLuminance + 0.05) - 0.05
+                                  : Never;
 
     // The nearest steps strictly below and above the colour's own lightness.
     const double scaled = base.lightness * LightnessSteps;

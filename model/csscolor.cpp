@@ -337,9 +337,19 @@ std::array<double, 3> LinearSrgbOf(const Oklch &color)
 
 std::array<double, 3> LinearSrgbOfOklab(double lightness, double a, double b)
 {
-    Vector lms = times(backMatrices().oklabToLms, {lightness, a, b});
+    Vector lms = LmsRootsOfOklab(lightness, a, b);
     for (double &c : lms)
         c = c * c * c;
+    return LinearSrgbOfLms(lms);
+}
+
+std::array<double, 3> LmsRootsOfOklab(double lightness, double a, double b)
+{
+    return times(backMatrices().oklabToLms, {lightness, a, b});
+}
+
+std::array<double, 3> LinearSrgbOfLms(const std::array<double, 3> &lms)
+{
     return times(backMatrices().lmsToLinearSrgb, lms);
 }
 

@@ -64,6 +64,10 @@ Oklch OklchOf(int r, int g, int b);
 std::array<double, 3> LinearSrgbOf(const Oklch &color);
 // The same from the Oklab coordinates: lightness and the axes a and b.
 std::array<double, 3> LinearSrgbOfOklab(double lightness, double a, double b);
+// Its two linear steps, with the cube of each value between them: Oklab to
+// the cube roots of LMS, and LMS to linear sRGB.
+std::array<double, 3> LmsRootsOfOklab(double lightness, double a, double b);
+std::array<double, 3> LinearSrgbOfLms(const std::array<double, 3> &lms);
 // The sRGB transfer function of CSS Color 4: an encoded value 0 to 1 to linear
 // light 0 to 1, and a channel value 0 to 255 likewise.
 double LinearLight(double encoded);

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Sets up and builds Tintbox, then starts it in the per-user data folder,
-# seeded with the empty library on first use.
+# Sets up and builds the program (no test: the test command builds those),
+# then starts it in the per-user data folder, seeded with the empty library on
+# first use.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"

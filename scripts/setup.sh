@@ -1,6 +1,8 @@
 #!/bin/sh
-# Installs the Debian packages Tintbox needs that are missing, then builds it in
-# Release into build/. Extra package names may be given as arguments.
+# Installs the Debian packages Tintbox needs that are missing, then builds the
+# program in Release into build/, with the compressed documents its package
+# installs: what the run command starts and cpack packs, and no test (the
+# test command builds the rest). Extra package names may be given as arguments.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -21,4 +23,4 @@ if [ -n "$missing" ]; then
 fi
 
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$root/build"
+cmake --build "$root/build" --target tintbox compressed_docs

@@ -17,6 +17,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
     sway xwayland xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk pipewire grim slurp \
     qt6-wayland wl-clipboard libwayland-dev libxkbcommon-dev procps adwaita-qt6 \
     desktop-file-utils appstream dpkg-dev file lintian
+# setup.sh builds the program alone; the tests, their helpers and the
+# benchmarks are built here.
+cmake --build "$root/build"
 # Every end-to-end test runs its own X server, bus and desktop, so the tests
 # run side by side: most of their time is waiting for windows and servers.
 jobs=$(( $(nproc) * 2 ))

@@ -224,6 +224,8 @@ private slots:
     void remembersItsSettings();
     void damagedSettingsGiveTheDefaults_data();
     void damagedSettingsGiveTheDefaults();
+    void settingsValuesAreReadOnlyAsWritten_data();
+    void settingsValuesAreReadOnlyAsWritten();
     void screenReaderReadsTheRatioAndVerdicts();
     void tabReachesEveryControl();
 
@@ -604,6 +606,78 @@ void tst_ContrastWindow::damagedSettingsGiveTheDefaults()
     const ContrastSettings::State read = ContrastSettings::load();
     QCOMPARE(read.background, folder ? rgb(255, 255, 255) : rgb(0x44, 0x55, 0x66));
     QCOMPARE(read.follows, ContrastSettings::Follows::Text);
+}
+
+void tst_ContrastWindow::settingsValuesAreReadOnlyAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("follows");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("background");
+
+    QTest::newRow("as the window writes it")
+        << QByteArray("[ContrastCheck]\nFollows=background\nText=#112233\nBackground=#445566\n")
+        << "background" << "#112233" << "#445566";
+    QTest::newRow("the text alone") << QByteArray("[ContrastCheck]\nText=#112233\n")
+                                    << "text" << "#112233" << "#FFFFFF";
+    // One value that the window never writes spoils the whole file.
+    QTest::newRow("the follows value damaged")
+        << QByteArray("[ContrastCheck]\nFollows=sideways\nText=#112233\nBackground=#445566\n")
+        << "text" << "#000000" << "#FFFFFF";
+    QTest::newRow("follows in capitals")
+        << QByteArray("[ContrastCheck]\nFollows=Neither\nText=#112233\n") << "text" << "#000000" << "#FFFFFF";
+    QTest::newRow("a code a digit short")
+        << QByteArray("[ContrastCheck]\nFollows=neither\nText=#112233\nBackground=#44556\n")
+        << "text" << "#000000" << "#FFFFFF";
+    QTest::newRow("a code a digit long")
+        << QByteArray("[ContrastCheck]\nFollows=neither\nBackground=#4455667\n")
+        << "text" << "#000000" << "#FFFFFF";
+    QTest::newRow("a code without its #")
+        << QByteArray("[ContrastCheck]\nFollows=neither\nText=112233\n") << "text" << "#000000" << "#FFFFFF";
+    QTest::newRow("a code with a blank before it")
+        << QByteArray("[ContrastCheck]\nFollows=neither\nText=\" #112233\"\n")
+        << "text" << "#000000" << "#FFFFFF";
+    QTest::newRow("a list in place of a code")
+        << QByteArray("[ContrastCheck]\nFollows=neither\nText=#112233, #445566\n")
+        << "text" << "#000000" << "#FFFFFF";
+}
+
+// The settings alone, read straight from the file, without a window.
+void tst_ContrastWindow::settingsValuesAreReadOnlyAsWritten()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, follows);
+    QFETCH(QString, text);
+    QFETCH(QString, background);
+
+    // Given a settings file
+    QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).path()));
+    QFile file(settingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    // When it is read
+    const ContrastSettings::State read = ContrastSettings::load();
+
+    // Then each value is the one written, or all are the defaults
+    const auto followsText = [](ContrastSettings::Follows f) {
+        switch (f) {
+        case ContrastSettings::Follows::Text:
+            return QStringLiteral("text");
+        case ContrastSettings::Follows::Background:
+            return QStringLiteral("background");
+        case ContrastSettings::Follows::Neither:
+            return QStringLiteral("neither");
+        }
+        return QString();
+    };
+    const auto code = [](const std::array<int, 3> &c) {
+        return QStringLiteral("#%1").arg(c[0] << 16 | c[1] << 8 | c[2], 6, 16, QLatin1Char('0')).toUpper();
+    };
+    QCOMPARE(followsText(read.follows), follows);
+    QCOMPARE(code(read.text), text);
+    QCOMPARE(code(read.background), background);
 }
 
 void tst_ContrastWindow::screenReaderReadsTheRatioAndVerdicts()

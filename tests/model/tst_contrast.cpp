@@ -88,6 +88,8 @@ private slots:
     void nearestPassing();
     void nearestPassingOnAGreyPath_data();
     void nearestPassingOnAGreyPath();
+    void nearestDarkerOnAPrimaryEdge_data();
+    void nearestDarkerOnAPrimaryEdge();
 };
 
 void tst_Contrast::ratioOfPairs_data()
@@ -226,6 +228,17 @@ void tst_Contrast::nearestPassing_data()
     QTest::newRow("1F5BFF on black") << "1F5BFF" << "000000" << false << true;
     QTest::newRow("blue 0E4AFF on mid grey") << "0E4AFF" << "767676" << true << true;
     QTest::newRow("blue 032EBD on black") << "032EBD" << "000000" << false << true;
+    // There the chromas inside sRGB at one lightness may be two intervals
+    // with a gap between them: the darker one lies where they are.
+    QTest::newRow("blue 0019FE on A0A0A0") << "0019FE" << "A0A0A0" << true << false;
+    // No darker colour passes where black fails (a luminance below 0 would
+    // be needed), none lighter where white fails; the ratios are those of
+    // black or white to the other colour.
+    QTest::newRow("2800FF on 357C97: black 4.48") << "2800FF" << "357C97" << false << true;
+    QTest::newRow("2800FF on 747474: black 4.49") << "2800FF" << "747474" << false << true;
+    QTest::newRow("2800FF on 757575: black 4.55") << "2800FF" << "757575" << true << true;
+    QTest::newRow("2800FF on 777777: white 4.47") << "2800FF" << "777777" << true << false;
+    QTest::newRow("2800FF on 767676: white 4.54") << "2800FF" << "767676" << true << true;
 }
 
 // Each suggestion: passes against the other colour; is darker or lighter than
@@ -281,13 +294,16 @@ void tst_Contrast::nearestPassing()
             QVERIFY2(hueDistance(got.hue, base.hue) <= 1.0,
                      qPrintable(QStringLiteral("%1: hue %2, not %3").arg(what).arg(got.hue).arg(base.hue)));
         // The chroma is the colour's own, or sRGB ends a little beyond it at
-        // this lightness and hue.
+        // this lightness and hue: no chroma from there up to the colour's own
+        // is inside, also where the chromas inside are not one interval.
         const double lightness = suggestion->step / double(LightnessSteps);
         const double reach = got.chroma + 0.01;
         if (reach < base.chroma)
-            QVERIFY2(!insideSrgb(CssColor::LinearSrgbOf({lightness, reach, base.hue})),
-                     qPrintable(QStringLiteral("%1: chroma %2 of %3 reduced more than sRGB needs")
-                                    .arg(what).arg(got.chroma).arg(base.chroma)));
+            for (double chroma = reach; chroma <= base.chroma; chroma += 0.0005)
+                QVERIFY2(!insideSrgb(CssColor::LinearSrgbOf({lightness, chroma, base.hue})),
+                         qPrintable(QStringLiteral("%1: chroma %2 of %3 reduced more than sRGB needs, "
+                                                   "%4 is inside")
+                                        .arg(what).arg(got.chroma).arg(base.chroma).arg(chroma)));
         else
             QVERIFY2(std::abs(got.chroma - base.chroma) < 0.01, qPrintable(what));
     }
@@ -318,6 +334,35 @@ void tst_Contrast::nearestPassingOnAGreyPath()
     const Suggestions found = NearestPassing(channelsOf(adjusted), channelsOf(other), 4.5);
     QCOMPARE(found.darker ? hexOf(found.darker->color) : QString(), darker);
     QCOMPARE(found.lighter ? hexOf(found.lighter->color) : QString(), lighter);
+}
+
+void tst_Contrast::nearestDarkerOnAPrimaryEdge_data()
+{
+    QTest::addColumn<QString>("adjusted");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("darker");
+
+    // A primary's darker colours of its own hue and chroma lie on the edge of
+    // sRGB from black to it (the primary's channel alone, lower), so the
+    // nearest darker that passes is the largest such value whose ratio, from
+    // the reference above, is at least 4.5. At the blue primary's hue that
+    // edge is all of sRGB at its chroma: the chromas just below it are
+    // outside.
+    QTest::newRow("blue on orange") << "0000FF" << "FFA500" << "0000F8";   // 4.5146
+    QTest::newRow("blue on 999999") << "0000FF" << "999999" << "0000B1";   // 4.5086
+    QTest::newRow("red on 808080") << "FF0000" << "808080" << "3A0000";    // 4.5065
+    QTest::newRow("lime on white") << "00FF00" << "FFFFFF" << "008A00";    // 4.5304
+}
+
+void tst_Contrast::nearestDarkerOnAPrimaryEdge()
+{
+    QFETCH(QString, adjusted);
+    QFETCH(QString, other);
+    QFETCH(QString, darker);
+
+    const Suggestions found = NearestPassing(channelsOf(adjusted), channelsOf(other), 4.5);
+    QVERIFY(found.darker);
+    QCOMPARE(hexOf(found.darker->color), darker);
 }
 
 QTEST_APPLESS_MAIN(tst_Contrast)
