@@ -22,8 +22,13 @@ namespace WaylandOwner {
 
 namespace {
 
-// How long the compositor may take to give the copy's window the keyboard.
+// How long the compositor may take to give the copy's window the keyboard,
+// and to show that it took the selection.
 constexpr int FocusTimeoutMs = 3000;
+constexpr int SelectionTimeoutMs = 1000;
+// How long a compositor that read the code for itself is given to store it
+// before its owner goes.
+constexpr int KeepingGraceMs = 500;
 
 struct Globals
 {
@@ -44,6 +49,8 @@ struct Session
     // it was set), and whether ours was replaced since.
     int selections = 0;
     bool cancelled = false;
+    // Requests for the data so far.
+    int sends = 0;
     // The serial of the keyboard's arrival at the copy's window.
     bool focused = false;
     uint32_t serial = 0;
@@ -69,7 +76,8 @@ void writeAll(int fd, const std::string &bytes)
 
 void send(void *data, const char *type, int fd)
 {
-    const auto *session = static_cast<Session *>(data);
+    auto *session = static_cast<Session *>(data);
+    ++session->sends;
     if (const auto bytes = session->offer->data(type))
         writeAll(fd, *bytes);
     ::close(fd);
@@ -222,22 +230,22 @@ wl_buffer *transparentPixel(wl_shm *shm)
     return buffer;
 }
 
-// Dispatches until the keyboard arrives or the time is up.
-bool waitForFocus(wl_display *display, Session &session)
+// Dispatches until done() holds or the time is up; false when the time ran
+// out or the connection broke.
+template<typename Done>
+bool dispatchUntil(wl_display *display, int timeoutMs, Done done)
 {
-    int left = FocusTimeoutMs;
-    while (!session.focused && left > 0) {
+    int left = timeoutMs;
+    while (!done()) {
+        if (left <= 0)
+            return false;
         while (wl_display_prepare_read(display) != 0) {
             if (wl_display_dispatch_pending(display) < 0)
                 return false;
         }
-        if (session.focused) {
-            wl_display_cancel_read(display);
-            break;
-        }
         wl_display_flush(display);
         pollfd fd{wl_display_get_fd(display), POLLIN, 0};
-        constexpr int Step = 100;
+        constexpr int Step = 50;
         if (::poll(&fd, 1, Step) > 0) {
             if (wl_display_read_events(display) < 0)
                 return false;
@@ -248,7 +256,7 @@ bool waitForFocus(wl_display *display, Session &session)
         if (wl_display_dispatch_pending(display) < 0)
             return false;
     }
-    return session.focused;
+    return true;
 }
 
 int copyWithFocus(wl_display *display, const Globals &globals, Session &session, Handshake &handshake)
@@ -274,7 +282,7 @@ int copyWithFocus(wl_display *display, const Globals &globals, Session &session,
     wl_surface_attach(surface, pixel, 0, 0);
     wl_surface_commit(surface);
 
-    const bool focused = waitForFocus(display, session);
+    const bool focused = dispatchUntil(display, FocusTimeoutMs, [&] { return session.focused; });
     int status = 0;
     if (focused) {
         wl_data_device *device = wl_data_device_manager_get_data_device(globals.devices, globals.seat);
@@ -286,7 +294,12 @@ int copyWithFocus(wl_display *display, const Globals &globals, Session &session,
             wl_data_source_offer(source, type.c_str());
         session.selections = 0;
         wl_data_device_set_selection(device, source, session.serial);
-        if (wl_display_roundtrip(display) < 0 || session.selections == 0 || session.cancelled)
+        // The compositor tells its focused client of the new selection, or
+        // (mutter) reads the text at once to keep a copy of its own.
+        const bool taken = dispatchUntil(display, SelectionTimeoutMs, [&] {
+            return session.selections > 0 || session.sends > 0 || session.cancelled;
+        });
+        if (!taken || session.cancelled)
             status = handshake.failed("the desktop did not take the copy");
     } else {
         status = handshake.failed("the desktop did not give the keyboard to the copy's window");
@@ -300,6 +313,13 @@ int copyWithFocus(wl_display *display, const Globals &globals, Session &session,
     if (status != 0)
         return status;
     handshake.owned();
+    // Only the focused client and the compositor itself can read a selection
+    // this early: a compositor that did keeps the code once its owner is
+    // gone (mutter does), so serving it on would only leave a process behind.
+    if (session.sends > 0) {
+        dispatchUntil(display, KeepingGraceMs, [] { return false; });
+        return 0;
+    }
     return serveUntilReplaced(display, session);
 }
 
