@@ -39,7 +39,8 @@ private:
     xcb_atom_t atom(const char *name) const;
     xcb_timestamp_t now() const;
     void answer(const xcb_selection_request_event_t &request) const;
-    bool put(const xcb_selection_request_event_t &request, xcb_atom_t property) const;
+    bool put(xcb_window_t requestor, xcb_atom_t target, xcb_atom_t property) const;
+    bool putMultiple(xcb_window_t requestor, xcb_atom_t property) const;
 
     xcb_connection_t *m_connection;
     const Offer &m_offer;
@@ -48,6 +49,8 @@ private:
     xcb_atom_t m_clipboard = XCB_ATOM_NONE;
     xcb_atom_t m_targets = XCB_ATOM_NONE;
     xcb_atom_t m_timestamp = XCB_ATOM_NONE;
+    xcb_atom_t m_multiple = XCB_ATOM_NONE;
+    xcb_atom_t m_atomPair = XCB_ATOM_NONE;
     // The atoms of the offer's forms, in the order of its types.
     std::vector<xcb_atom_t> m_forms;
 };
@@ -72,36 +75,60 @@ xcb_timestamp_t Server::now() const
     return XCB_CURRENT_TIME;
 }
 
-bool Server::put(const xcb_selection_request_event_t &request, xcb_atom_t property) const
+bool Server::put(xcb_window_t requestor, xcb_atom_t target, xcb_atom_t property) const
 {
-    if (request.target == m_targets) {
-        std::vector<xcb_atom_t> targets{m_targets, m_timestamp};
+    if (target == m_targets) {
+        std::vector<xcb_atom_t> targets{m_targets, m_timestamp, m_multiple};
         targets.insert(targets.end(), m_forms.begin(), m_forms.end());
-        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request.requestor, property, XCB_ATOM_ATOM, 32,
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, requestor, property, XCB_ATOM_ATOM, 32,
                             uint32_t(targets.size()), targets.data());
         return true;
     }
-    if (request.target == m_timestamp) {
-        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request.requestor, property, XCB_ATOM_INTEGER,
-                            32, 1, &m_time);
+    if (target == m_timestamp) {
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, requestor, property, XCB_ATOM_INTEGER, 32, 1,
+                            &m_time);
         return true;
     }
     for (size_t i = 0; i < m_forms.size(); ++i) {
-        if (m_forms[i] != request.target)
+        if (m_forms[i] != target)
             continue;
         const std::string bytes = *m_offer.data(m_offer.types()[i]);
-        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, request.requestor, property, request.target, 8,
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, requestor, property, target, 8,
                             uint32_t(bytes.size()), bytes.data());
         return true;
     }
     return false;
 }
 
+// Several forms at once, as clipboard managers ask when they save: the
+// property lists pairs of a target and the property to put it in; a pair
+// that cannot be given gets None as its property.
+bool Server::putMultiple(xcb_window_t requestor, xcb_atom_t property) const
+{
+    const Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, requestor, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+        nullptr));
+    if (!reply || reply->format != 32)
+        return false;
+    const auto *pairs = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+    std::vector<xcb_atom_t> answered(pairs, pairs + xcb_get_property_value_length(reply.get()) / 4);
+    for (size_t i = 0; i + 1 < answered.size(); i += 2) {
+        if (answered[i] == m_multiple || !put(requestor, answered[i], answered[i + 1]))
+            answered[i + 1] = XCB_ATOM_NONE;
+    }
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, requestor, property, m_atomPair, 32,
+                        uint32_t(answered.size()), answered.data());
+    return true;
+}
+
 void Server::answer(const xcb_selection_request_event_t &request) const
 {
     // An old requestor names no property: the target's name stands for it.
     const xcb_atom_t property = request.property != XCB_ATOM_NONE ? request.property : request.target;
-    const bool given = request.selection == m_clipboard && put(request, property);
+    const bool given = request.selection == m_clipboard
+                       && (request.target == m_multiple ? request.property != XCB_ATOM_NONE
+                                                              && putMultiple(request.requestor, property)
+                                                        : put(request.requestor, request.target, property));
     xcb_selection_notify_event_t notify{};
     notify.response_type = XCB_SELECTION_NOTIFY;
     notify.time = request.time;
@@ -124,6 +151,8 @@ int Server::run(Handshake &handshake)
     m_clipboard = atom("CLIPBOARD");
     m_targets = atom("TARGETS");
     m_timestamp = atom("TIMESTAMP");
+    m_multiple = atom("MULTIPLE");
+    m_atomPair = atom("ATOM_PAIR");
     for (const std::string &type : m_offer.types())
         m_forms.push_back(atom(type.c_str()));
     const xcb_atom_t manager = atom("CLIPBOARD_MANAGER");
