@@ -328,7 +328,9 @@ CONF
         ) &
         session_pids+=($!)
         click_picker 10 10 700 550
-        within 50 test -s "$work/copied" || fail "--copy ($platform): \$(...) did not return"
+        # A sanitizer build's leak check at the end takes seconds.
+        within 150 test -s "$work/copied" \
+            || fail "--copy ($platform): \$(...) did not return: $(cat "$work/copy.err"; pgrep -a -u "$(id -u)" -f "$bin/tintbox")"
         [ "$(cat "$work/copied")" = "0 $colour" ] || fail "--copy ($platform): $(cat "$work/copied" "$work/copy.err")"
         expect_clipboard "$colour" "--copy ($platform)"
         [ "$(wl-paste --list-types | grep -cx 'application/x-color')" = 1 ] \
