@@ -154,8 +154,13 @@ copy_pick() {
     ! grep -q '^tintbox:' "$work/err" || fail "$what: standard error: $(cat "$work/err")"
 }
 
+# The clipboard's servers on this test's X server.
 server_pids() {
-    pgrep -f "^$(dirname "$tintbox")/tintbox-clipboard " || true
+    local pid
+    for pid in $(pgrep -f "^$(dirname "$tintbox")/tintbox-clipboard " || true); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && echo "$pid"
+    done
+    true
 }
 
 expect_server() {
