@@ -328,9 +328,10 @@ CONF
         ) &
         session_pids+=($!)
         click_picker 10 10 700 550
-        # A sanitizer build's leak check at the end takes seconds.
-        within 150 test -s "$work/copied" \
-            || fail "--copy ($platform): \$(...) did not return: $(cat "$work/copy.err"; pgrep -a -u "$(id -u)" -f "$bin/tintbox")"
+        # Returned while the server goes on (checked below): not held by it.
+        # A sanitizer build's start and leak check take seconds on their own.
+        within 300 test -s "$work/copied" \
+            || fail "--copy ($platform): \$(...) did not return: $(cat "$work/copy.err"; for p in $(pgrep -u "$(id -u)" -f "$bin/tintbox"); do tr '\0' ' ' <"/proc/$p/cmdline"; ls -l "/proc/$p/fd" | tail -n +2; done)"
         [ "$(cat "$work/copied")" = "0 $colour" ] || fail "--copy ($platform): $(cat "$work/copied" "$work/copy.err")"
         expect_clipboard "$colour" "--copy ($platform)"
         [ "$(wl-paste --list-types | grep -cx 'application/x-color')" = 1 ] \
