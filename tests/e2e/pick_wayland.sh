@@ -323,8 +323,10 @@ CONF
         background "$colour"
         rm -f "$work/copied"
         (
-            code=$(QT_QPA_PLATFORM=$platform "$bin/tintbox" --pick --copy --format hex 2>"$work/copy.err")
-            echo "$? $code" >"$work/copied"
+            status=0
+            code=$(QT_QPA_PLATFORM=$platform "$bin/tintbox" --pick --copy --format hex 2>"$work/copy.err") \
+                || status=$?
+            echo "$status $code" >"$work/copied"
         ) &
         session_pids+=($!)
         click_picker 10 10 700 550
@@ -442,7 +444,7 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 # A sanitizer build's settings go along.
 sanitizers=()
-for name in ASAN_OPTIONS UBSAN_OPTIONS; do
+for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
     [ -n "${!name:-}" ] && sanitizers+=("$name=${!name}")
 done
 setsid "${run_as[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin "${sanitizers[@]}" \
