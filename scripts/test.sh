@@ -13,7 +13,7 @@
 # package, made by cpack (dpkg-dev, file), by lintian.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh" xvfb xdotool xclip x11-utils x11-xserver-utils x11-apps dbus-daemon \
+"$root/scripts/setup.sh" xvfb xdotool xclip xsel x11-utils x11-xserver-utils x11-apps dbus-daemon \
     sway xwayland xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk pipewire grim slurp \
     qt6-wayland wl-clipboard libwayland-dev libxkbcommon-dev procps adwaita-qt6 \
     desktop-file-utils appstream dpkg-dev file lintian

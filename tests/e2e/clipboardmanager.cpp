@@ -1,9 +1,16 @@
 // A stand-in for a desktop's clipboard manager, for the test of a copy made by
 // a program that ends: it owns the CLIPBOARD_MANAGER selection, and when a
 // program that owns the clipboard asks it to SAVE_TARGETS, it reads the
-// clipboard's text, takes the clipboard over and answers the program. From
+// clipboard's text (through MULTIPLE, as desktop managers do), takes the clipboard over and answers the program. From
 // then on it serves that text to whoever pastes. Prints "ready" once it owns
 // CLIPBOARD_MANAGER and "saved TEXT" for each save; runs until it is killed.
+//
+//   clipboardmanager [save | ignore | refuse]
+//
+// "save" (the default) is the manager above. "ignore" owns CLIPBOARD_MANAGER
+// but never answers SAVE_TARGETS, as managers that only keep a history do;
+// "refuse" answers it at once without saving (no property). Both print
+// "asked" for each request.
 
 #include <xcb/xcb.h>
 
@@ -11,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -58,10 +66,15 @@ void notify(const xcb_selection_request_event_t *request, xcb_atom_t property)
     xcb_flush(connection);
 }
 
-// The clipboard's text as UTF8_STRING, asked of its owner.
+// The clipboard's text as UTF8_STRING, asked of its owner the way desktop
+// managers save: in a MULTIPLE request with one pair (UTF8_STRING, property).
 std::string readClipboard(xcb_atom_t clipboard, xcb_atom_t utf8, xcb_atom_t property)
 {
-    xcb_convert_selection(connection, window, clipboard, utf8, property, XCB_CURRENT_TIME);
+    const xcb_atom_t multiple = atom("MULTIPLE");
+    const xcb_atom_t pairsProperty = atom("TINTBOX_TEST_PAIRS");
+    const xcb_atom_t pair[] = {utf8, property};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, pairsProperty, atom("ATOM_PAIR"), 32, 2, pair);
+    xcb_convert_selection(connection, window, clipboard, multiple, pairsProperty, XCB_CURRENT_TIME);
     xcb_flush(connection);
     while (xcb_generic_event_t *event = xcb_wait_for_event(connection)) {
         const bool notified = (event->response_type & 0x7f) == XCB_SELECTION_NOTIFY;
@@ -72,6 +85,14 @@ std::string readClipboard(xcb_atom_t clipboard, xcb_atom_t utf8, xcb_atom_t prop
             return std::string();
         if (!notified)
             continue;
+        // The owner names None for a pair it could not give.
+        xcb_get_property_reply_t *pairs = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 1, window, pairsProperty, XCB_ATOM_ANY, 0, 2), nullptr);
+        const bool given = pairs && xcb_get_property_value_length(pairs) == 8
+                           && static_cast<const xcb_atom_t *>(xcb_get_property_value(pairs))[1] == property;
+        std::free(pairs);
+        if (!given)
+            return std::string();
         xcb_get_property_reply_t *reply = xcb_get_property_reply(
             connection, xcb_get_property(connection, 1, window, property, XCB_ATOM_ANY, 0, 1 << 16), nullptr);
         std::string text;
@@ -86,8 +107,13 @@ std::string readClipboard(xcb_atom_t clipboard, xcb_atom_t utf8, xcb_atom_t prop
 
 } // namespace
 
-int main()
+int main(int argc, char *argv[])
 {
+    const std::string_view mode = argc > 1 ? argv[1] : "save";
+    if (mode != "save" && mode != "ignore" && mode != "refuse") {
+        std::fprintf(stderr, "usage: clipboardmanager [save | ignore | refuse]\n");
+        return 64;
+    }
     connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "clipboardmanager: no X server\n");
@@ -125,7 +151,12 @@ int main()
         }
         const auto *request = reinterpret_cast<xcb_selection_request_event_t *>(event);
         const xcb_atom_t property = request->property != XCB_ATOM_NONE ? request->property : request->target;
-        if (request->selection == manager && request->target == saveTargets) {
+        if (request->selection == manager && request->target == saveTargets && mode != "save") {
+            std::printf("asked\n");
+            std::fflush(stdout);
+            if (mode == "refuse")
+                notify(request, XCB_ATOM_NONE);
+        } else if (request->selection == manager && request->target == saveTargets) {
             const xcb_selection_request_event_t copy = *request;
             text = readClipboard(clipboard, utf8, saved);
             xcb_set_selection_owner(connection, window, clipboard, now());

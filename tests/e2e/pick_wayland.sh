@@ -161,6 +161,10 @@ expect_colour() {
     expect_clipboard "$expected" "$what"
 }
 
+server_gone() {
+    ! pgrep -u "$(id -u)" -f "$bin/tintbox-clipboard" >/dev/null
+}
+
 pixel_is() {
     [ "$(grim -g "$1,$2 1x1" -t ppm - | tail -c 3 | od -An -tx1 | tr -d ' \n')" = "${3,,}" ]
 }
@@ -309,6 +313,41 @@ CONF
     sleep 1
     expect_colour "$native" "#3A7BC8" "natively after Escape"
 
+    # `tintbox --pick --copy` natively and as an X client: $(...) has the
+    # code at once, the code pastes while a server of its own keeps it (sway
+    # keeps nothing of an owner that has ended), and that server ends once
+    # another program copies.
+    local platform colour format code_text
+    # A CSS form goes with its colour data, a code as text alone.
+    for platform in wayland xcb; do
+        colour=$([ "$platform" = wayland ] && echo 2E8B57 || echo 8B008B)
+        format=$([ "$platform" = wayland ] && echo rgb || echo hex)
+        code_text=$([ "$platform" = wayland ] && echo 'rgb(46 139 87)' || echo "$colour")
+        background "$colour"
+        rm -f "$work/copied"
+        (
+            status=0
+            code=$(QT_QPA_PLATFORM=$platform "$bin/tintbox" --pick --copy --format "$format" 2>"$work/copy.err") \
+                || status=$?
+            echo "$status $code" >"$work/copied"
+        ) &
+        session_pids+=($!)
+        click_picker 10 10 700 550
+        # Returned while the server goes on (checked below): not held by it.
+        # A sanitizer build's start and leak check take seconds on their own.
+        within 300 test -s "$work/copied" \
+            || fail "--copy ($platform): \$(...) did not return: $(cat "$work/copy.err"; for p in $(pgrep -u "$(id -u)" -f "$bin/tintbox"); do tr '\0' ' ' <"/proc/$p/cmdline"; ls -l "/proc/$p/fd" | tail -n +2; done)"
+        [ "$(cat "$work/copied")" = "0 $code_text" ] || fail "--copy ($platform): $(cat "$work/copied" "$work/copy.err")"
+        expect_clipboard "$code_text" "--copy ($platform)"
+        [ "$(wl-paste --list-types | grep -cx 'application/x-color')" = "$([ "$format" = rgb ] && echo 1 || echo 0)" ] \
+            || fail "--copy ($platform, $format): colour data wrong among $(wl-paste --list-types | tr '\n' ' ')"
+        pgrep -u "$(id -u)" -f "$bin/tintbox-clipboard" >/dev/null || fail "--copy ($platform): nothing serves the code"
+        printf 'taken' | wl-copy
+        within 50 server_gone || fail "--copy ($platform): the clipboard's server stays after another copy"
+        expect_clipboard "taken" "--copy ($platform), another program's copy"
+    done
+    background C0FFEE
+
     # As an X client through Xwayland, the same.
     start_program x11 xcb
     local x11=$program
@@ -392,7 +431,7 @@ trap cleanup EXIT
 
 mkdir -p "$work/bin" "$work/home" "$work/run"
 chmod 700 "$work/run"
-cp "$tintbox" "$virtualinput" "$0" "$work/bin/"
+cp "$tintbox" "$(dirname "$tintbox")/tintbox-clipboard" "$virtualinput" "$0" "$work/bin/"
 cp "$(dirname "$0")/../../packaging/color.lib" "$work/bin/"
 run_as=()
 if [ "$(id -u)" -eq 0 ]; then
@@ -408,7 +447,7 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 # A sanitizer build's settings go along.
 sanitizers=()
-for name in ASAN_OPTIONS UBSAN_OPTIONS; do
+for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
     [ -n "${!name:-}" ] && sanitizers+=("$name=${!name}")
 done
 setsid "${run_as[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin "${sanitizers[@]}" \

@@ -36,8 +36,7 @@ struct Options
     QCommandLineOption copy{
         QStringLiteral("copy"),
         QStringLiteral("With --pick: also puts the code on the clipboard, with the colour as "
-                       "colour data. On X11, without a clipboard manager, the program stays "
-                       "(without a window) until another program takes the clipboard.")};
+                       "colour data; tintbox-clipboard serves it once the program has ended.")};
     QCommandLineOption recent{
         QStringLiteral("recent"),
         QStringLiteral("Prints the recent colours, one #RRGGBB a line, newest first, and exits.")};
