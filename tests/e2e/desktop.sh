@@ -124,11 +124,20 @@ desktop_main_cleanup() {
 
 desktop_pids=()
 desktop_cleanup() {
-    local pid
+    local pid _
     for pid in "${desktop_pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
+    # gnome-shell may take its time, or hang, as it ends.
+    for _ in $(seq 50); do
+        for pid in "${desktop_pids[@]}"; do
+            kill -0 "$pid" 2>/dev/null && break
+        done
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
     for pid in "${desktop_pids[@]}"; do
+        kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
 }
@@ -453,6 +462,7 @@ start_gnome() {
     # A known colour, no hot corner and no banners, set before the shell starts.
     gsettings set org.gnome.desktop.background picture-uri ''
     gsettings set org.gnome.desktop.background picture-uri-dark ''
+    gsettings set org.gnome.desktop.background picture-options none
     gsettings set org.gnome.desktop.background color-shading-type solid
     gsettings set org.gnome.desktop.background primary-color '#000000'
     gsettings set org.gnome.desktop.interface enable-hot-corners false

@@ -71,6 +71,9 @@ calls_so_far() {
 case_window() {
     local calls
     desktop_background 2B2D42
+    # Before the window starts: wl-copy takes the keyboard for a moment where
+    # the desktop has no data-control protocol (GNOME).
+    desktop_copy "nothing copied"
     mkdir -p "$work/window"
     cp "$bin/color.lib" "$work/window/"
     (cd "$work/window" && QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client exec "$bin/tintbox") \
@@ -79,11 +82,10 @@ case_window() {
     desktop_pids+=($!)
     within 150 grep -q 'xdg_toplevel@[0-9]*\.configure' "$work/window.err" || fail "window: no window"
     sleep 1
-    desktop_copy "nothing copied"
     calls=$(calls_so_far)
     desktop_keys ctrl+e
-    picker_click $((calls + 1)) 100 100
-    desktop_move 1200 700
+    # Clear of the window, wherever the desktop placed it.
+    picker_click $((calls + 1)) 1200 720
     sleep 1
     desktop_keys ctrl+t
     within 50 eval '[ "$(desktop_paste)" = "#2B2D42" ]' \
