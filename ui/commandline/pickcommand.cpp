@@ -49,6 +49,11 @@ void PickCommand::start()
     m_pick->start();
 }
 
+bool PickCommand::giveUp()
+{
+    return m_pick->cancel();
+}
+
 void PickCommand::take(const QColor &color)
 {
     const QString text = PickFormats::text(m_format, color.red(), color.green(), color.blue());
