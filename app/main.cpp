@@ -1,3 +1,4 @@
+#include "codeoutput.h"
 #include "commandlineoptions.h"
 #include "exitstatus.h"
 #include "fonts.h"
@@ -72,6 +73,7 @@ int runWindow(int argc, char *argv[])
 // that shows.
 int runPick(int argc, char *argv[], const CommandLineRequest &request)
 {
+    CodeOutput::guard();
     std::thread fontConfiguration = readFontConfiguration();
     ToolkitMessages::hold();
     QApplication app(argc, argv);

@@ -5,7 +5,7 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev qt6-base-dev-tools libqt6test6
-          libxcb1-dev libfontconfig-dev
+          libxcb1-dev libfontconfig-dev libwayland-dev libwayland-bin wayland-protocols
           qt6-qpa-plugins fontconfig fonts-ipafont-gothic fonts-liberation $*"
 missing=""
 for package in $packages; do

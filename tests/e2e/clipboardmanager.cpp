@@ -4,6 +4,13 @@
 // clipboard's text, takes the clipboard over and answers the program. From
 // then on it serves that text to whoever pastes. Prints "ready" once it owns
 // CLIPBOARD_MANAGER and "saved TEXT" for each save; runs until it is killed.
+//
+//   clipboardmanager [save | ignore | refuse]
+//
+// "save" (the default) is the manager above. "ignore" owns CLIPBOARD_MANAGER
+// but never answers SAVE_TARGETS, as managers that only keep a history do;
+// "refuse" answers it at once without saving (no property). Both print
+// "asked" for each request.
 
 #include <xcb/xcb.h>
 
@@ -11,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -86,8 +94,13 @@ std::string readClipboard(xcb_atom_t clipboard, xcb_atom_t utf8, xcb_atom_t prop
 
 } // namespace
 
-int main()
+int main(int argc, char *argv[])
 {
+    const std::string_view mode = argc > 1 ? argv[1] : "save";
+    if (mode != "save" && mode != "ignore" && mode != "refuse") {
+        std::fprintf(stderr, "usage: clipboardmanager [save | ignore | refuse]\n");
+        return 64;
+    }
     connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "clipboardmanager: no X server\n");
@@ -125,7 +138,12 @@ int main()
         }
         const auto *request = reinterpret_cast<xcb_selection_request_event_t *>(event);
         const xcb_atom_t property = request->property != XCB_ATOM_NONE ? request->property : request->target;
-        if (request->selection == manager && request->target == saveTargets) {
+        if (request->selection == manager && request->target == saveTargets && mode != "save") {
+            std::printf("asked\n");
+            std::fflush(stdout);
+            if (mode == "refuse")
+                notify(request, XCB_ATOM_NONE);
+        } else if (request->selection == manager && request->target == saveTargets) {
             const xcb_selection_request_event_t copy = *request;
             text = readClipboard(clipboard, utf8, saved);
             xcb_set_selection_owner(connection, window, clipboard, now());

@@ -125,6 +125,10 @@ case_escape() {
     [ "$(calls_so_far)" -eq $((calls + 1)) ] || fail "escape: the portal was asked again: $(portal_calls | tail -n +$((calls + 1)) | tr '\n' ' ')"
 }
 
+server_gone() {
+    ! pgrep -u "$(id -u)" -f "$bin/tintbox-clipboard" >/dev/null
+}
+
 # The code pastes into another program once tintbox has printed it, and the
 # shell has it at once.
 case_copy() {
@@ -148,6 +152,18 @@ case_copy() {
     [ $(( (ended - started) / 1000000000 )) -lt 15 ] || fail "copy: returned only after $(( (ended - started) / 1000000000 )) s"
     within 50 eval '[ "$(desktop_paste)" = "#6A4C93" ]' \
         || fail "copy: the clipboard holds \"$(desktop_paste)\", expected 6A4C93"
+    # GNOME keeps a copy of its own: tintbox-clipboard ends at once, and the
+    # code still pastes. Elsewhere it serves until another program copies.
+    if [ "$DESKTOP_NAME" = gnome ]; then
+        within 50 server_gone || fail "copy: tintbox-clipboard stays on a desktop that keeps the clipboard"
+        [ "$(desktop_paste)" = "#6A4C93" ] || fail "copy: GNOME did not keep the code: \"$(desktop_paste)\""
+    else
+        pgrep -u "$(id -u)" -f "$bin/tintbox-clipboard" >/dev/null || fail "copy: nothing serves the code"
+    fi
+    # Nothing of Tintbox stays once another program has copied.
+    desktop_copy "taken"
+    within 50 server_gone || fail "copy: tintbox-clipboard stays after another program's copy"
+    within 50 eval '[ "$(desktop_paste)" = taken ]' || fail "copy: the other program's copy is not on the clipboard"
 }
 
 # The desktop's picker cannot run: the portal answers at once.

@@ -161,6 +161,10 @@ expect_colour() {
     expect_clipboard "$expected" "$what"
 }
 
+server_gone() {
+    ! pgrep -u "$(id -u)" -f "$bin/tintbox-clipboard" >/dev/null
+}
+
 pixel_is() {
     [ "$(grim -g "$1,$2 1x1" -t ppm - | tail -c 3 | od -An -tx1 | tr -d ' \n')" = "${3,,}" ]
 }
@@ -309,6 +313,33 @@ CONF
     sleep 1
     expect_colour "$native" "#3A7BC8" "natively after Escape"
 
+    # `tintbox --pick --copy` natively and as an X client: $(...) has the
+    # code at once, the code pastes while a server of its own keeps it (sway
+    # keeps nothing of an owner that has ended), and that server ends once
+    # another program copies.
+    local platform colour
+    for platform in wayland xcb; do
+        colour=$([ "$platform" = wayland ] && echo 2E8B57 || echo 8B008B)
+        background "$colour"
+        rm -f "$work/copied"
+        (
+            code=$(QT_QPA_PLATFORM=$platform "$bin/tintbox" --pick --copy --format hex 2>"$work/copy.err")
+            echo "$? $code" >"$work/copied"
+        ) &
+        session_pids+=($!)
+        click_picker 10 10 700 550
+        within 50 test -s "$work/copied" || fail "--copy ($platform): \$(...) did not return"
+        [ "$(cat "$work/copied")" = "0 $colour" ] || fail "--copy ($platform): $(cat "$work/copied" "$work/copy.err")"
+        expect_clipboard "$colour" "--copy ($platform)"
+        [ "$(wl-paste --list-types | grep -cx 'application/x-color')" = 1 ] \
+            || fail "--copy ($platform): no colour data among $(wl-paste --list-types | tr '\n' ' ')"
+        pgrep -u "$(id -u)" -f "$bin/tintbox-clipboard" >/dev/null || fail "--copy ($platform): nothing serves the code"
+        printf 'taken' | wl-copy
+        within 50 server_gone || fail "--copy ($platform): the clipboard's server stays after another copy"
+        expect_clipboard "taken" "--copy ($platform), another program's copy"
+    done
+    background C0FFEE
+
     # As an X client through Xwayland, the same.
     start_program x11 xcb
     local x11=$program
@@ -393,7 +424,7 @@ trap cleanup EXIT
 
 mkdir -p "$work/bin" "$work/home" "$work/run"
 chmod 700 "$work/run"
-cp "$tintbox" "$virtualinput" "$0" "$work/bin/"
+cp "$tintbox" "$(dirname "$tintbox")/tintbox-clipboard" "$virtualinput" "$0" "$work/bin/"
 cp "$(dirname "$0")/../../packaging/color.lib" "$work/bin/"
 run_as=()
 if [ "$(id -u)" -eq 0 ]; then

@@ -33,8 +33,7 @@ struct Options
     QCommandLineOption copy{
         QStringLiteral("copy"),
         QStringLiteral("With --pick: also puts the code on the clipboard, with the colour as "
-                       "colour data. On X11, without a clipboard manager, the program stays "
-                       "(without a window) until another program takes the clipboard.")};
+                       "colour data; tintbox-clipboard serves it once the program has ended.")};
 };
 
 // The toolkit's own options, which QGuiApplication, QApplication and the X11

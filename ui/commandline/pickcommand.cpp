@@ -1,18 +1,13 @@
 #include "pickcommand.h"
 
-#include "clipboardmanager.h"
-#include "clipboardtext.h"
+#include "clipboardserver.h"
+#include "codeoutput.h"
 #include "colorpick.h"
 #include "exitstatus.h"
 
-#include <QClipboard>
 #include <QColor>
-#include <QGuiApplication>
 
 #include <cstdio>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -21,11 +16,6 @@ void printLine(std::FILE *stream, const QString &text)
     const QByteArray line = text.toLocal8Bit() + '\n';
     std::fwrite(line.constData(), 1, size_t(line.size()), stream);
     std::fflush(stream);
-}
-
-bool isCss(PickFormat format)
-{
-    return format != PickFormat::Hex && format != PickFormat::Html && format != PickFormat::Decimal;
 }
 
 } // namespace
@@ -64,38 +54,16 @@ void PickCommand::take(const QColor &color)
         finish(ExitStatus::NoName);
         return;
     }
-    printLine(stdout, text);
-    if (!m_copy) {
-        finish(ExitStatus::Picked);
-        return;
-    }
-    // As the window's copy commands put it: the codes with their colour data.
-    if (isCss(m_format))
-        ClipboardText::put(text, color);
+    const QString unwritten = CodeOutput::write(text);
+    // A copy asked for is made even where the output is lost: a desktop
+    // shortcut may run the program with its output closed.
+    const QString uncopied = m_copy ? ClipboardServer::hand(text, color) : QString();
+    if (!uncopied.isEmpty())
+        fail(QStringLiteral("Cannot put the code on the clipboard: ") + uncopied);
+    else if (!unwritten.isEmpty())
+        fail(unwritten);
     else
-        ClipboardText::put(text);
-    if (!serveClipboard())
         finish(ExitStatus::Picked);
-}
-
-bool PickCommand::serveClipboard()
-{
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    // Held elsewhere (the platform keeps it), or handed to the clipboard
-    // manager as the program ends.
-    if (!clipboard->ownsClipboard() || ClipboardManager::runs())
-        return false;
-    // The code is printed; whoever reads it must not wait for the clipboard.
-    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null >= 0) {
-        ::dup2(null, STDOUT_FILENO);
-        ::close(null);
-    }
-    connect(clipboard, &QClipboard::changed, this, [this, clipboard](QClipboard::Mode mode) {
-        if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard())
-            finish(ExitStatus::Picked);
-    });
-    return true;
 }
 
 void PickCommand::fail(const QString &why)

@@ -8,8 +8,9 @@ class ColorPick;
 class QColor;
 
 // `tintbox --pick`: one pick from the screen without the main window, the
-// code printed on standard output, and with --copy put on the clipboard.
-// Failures are one line on standard error.
+// code printed on standard output, and with --copy put on the clipboard,
+// which tintbox-clipboard serves once this program has ended. Failures are
+// one line on standard error.
 class PickCommand : public QObject
 {
     Q_OBJECT
@@ -32,9 +33,6 @@ private:
     void take(const QColor &color);
     void fail(const QString &why);
     void finish(int exitStatus);
-    // Keeps the clipboard's data where it would end with the program. False
-    // when there is nothing to keep it for.
-    bool serveClipboard();
 
     PickFormat m_format;
     bool m_copy;

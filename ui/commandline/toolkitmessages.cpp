@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <unistd.h>
 
@@ -32,20 +33,14 @@ QString firstLine(const QString &text)
     return text.section(u'\n', 0, 0).trimmed();
 }
 
-void keep(QtMsgType type, const QMessageLogContext &context, const QString &message)
+// Set from hold() until release() or drop().
+bool holding = false;
+
+// Ends the program as a failed pick: one line naming the cause, which the
+// last warning gives ("could not connect to display :9"), and status 2.
+[[noreturn]] void giveUp(const QString &fallback)
 {
-    const std::lock_guard lock(keeping);
-    if (type != QtFatalMsg) {
-        // A toolkit that warns on and on is not kept in memory without end.
-        constexpr qsizetype MaxKept = 200;
-        if (kept.size() == MaxKept)
-            kept.removeFirst();
-        kept.append({type, QByteArray(context.category), message});
-        return;
-    }
-    // The last warning names the cause ("could not connect to display :9");
-    // the fatal message only says that the toolkit gave up.
-    QString cause = firstLine(message);
+    QString cause = fallback;
     for (auto it = kept.crbegin(); it != kept.crend(); ++it) {
         if (it->type == QtWarningMsg || it->type == QtCriticalMsg) {
             cause = firstLine(it->message);
@@ -59,10 +54,41 @@ void keep(QtMsgType type, const QMessageLogContext &context, const QString &mess
     ::_exit(ExitStatus::Failed);
 }
 
+void keep(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const std::lock_guard lock(keeping);
+    if (type != QtFatalMsg) {
+        // A toolkit that warns on and on is not kept in memory without end.
+        constexpr qsizetype MaxKept = 200;
+        if (kept.size() == MaxKept)
+            kept.removeFirst();
+        kept.append({type, QByteArray(context.category), message});
+        return;
+    }
+    // The fatal message only says that the toolkit gave up.
+    giveUp(firstLine(message));
+}
+
+// The toolkit ends the program with exit(1) when its connection to the
+// display breaks ("Did the X11 server die?"): during a pick that is a
+// failure, not a pick given up.
+void exitedWhileHolding()
+{
+    const std::lock_guard lock(keeping);
+    if (holding)
+        giveUp(QStringLiteral("The connection to the display broke."));
+}
+
 } // namespace
 
 void hold()
 {
+    static const bool watching = std::atexit(exitedWhileHolding) == 0;
+    Q_UNUSED(watching);
+    {
+        const std::lock_guard lock(keeping);
+        holding = true;
+    }
     previous = qInstallMessageHandler(keep);
 }
 
@@ -70,6 +96,7 @@ void release()
 {
     qInstallMessageHandler(previous);
     const std::lock_guard lock(keeping);
+    holding = false;
     for (const Kept &message : std::as_const(kept)) {
         const QMessageLogContext context(nullptr, 0, nullptr,
                                          message.category.isEmpty() ? nullptr : message.category.constData());
@@ -85,6 +112,7 @@ void drop()
 {
     qInstallMessageHandler(previous);
     const std::lock_guard lock(keeping);
+    holding = false;
     kept.clear();
 }
 

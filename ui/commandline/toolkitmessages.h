@@ -4,7 +4,8 @@
 // that fails must say why in one line on standard error; the toolkit would
 // add its warnings (about the session, or, when it cannot start at all, about
 // the display in several lines before it aborts). While held, the messages
-// are kept; a fatal one ends the program at once with exit status 2 and one
+// are kept; a fatal one, or an exit the toolkit makes itself (when the
+// display goes away), ends the program at once with exit status 2 and one
 // line naming the cause.
 namespace ToolkitMessages {
 

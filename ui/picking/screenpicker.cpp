@@ -63,10 +63,16 @@ bool ScreenPicker::start(QString *why)
         return false;
     }
     if (!m_loupe->windowHandle()->setKeyboardGrabEnabled(true)) {
+        // The toolkit also refuses every grab when told to (-nograb, which it
+        // adds itself under a debugger): then the server would give it.
+        const bool toolkitRefused = m_screen->probeKeyboard(quint32(m_loupe->winId())) == XcbScreen::Grab::Taken;
         m_screen->ungrabPointer();
         m_loupe->hide();
         m_screen.reset();
-        *why = QStringLiteral("Cannot pick from the screen: another program holds the keyboard.");
+        *why = toolkitRefused
+                   ? QStringLiteral("Cannot pick from the screen: the toolkit was told not to grab the keyboard "
+                                    "and the mouse (-nograb, or a debugger); leave -nograb out, or add -dograb.")
+                   : QStringLiteral("Cannot pick from the screen: another program holds the keyboard.");
         return false;
     }
 

@@ -21,9 +21,11 @@
     F(xcb_connection_has_error) F(xcb_depth_next) F(xcb_depth_visuals_iterator) F(xcb_flush)      \
     F(xcb_format_next) F(xcb_get_geometry) F(xcb_get_geometry_reply) F(xcb_get_image)              \
     F(xcb_get_image_data) F(xcb_get_image_data_length) F(xcb_get_image_reply) F(xcb_get_setup)    \
-    F(xcb_grab_pointer) F(xcb_grab_pointer_reply) F(xcb_parse_display) F(xcb_query_pointer)       \
+    F(xcb_grab_keyboard) F(xcb_grab_keyboard_reply) F(xcb_grab_pointer) F(xcb_grab_pointer_reply)               \
+    F(xcb_parse_display) F(xcb_query_pointer)       \
     F(xcb_query_pointer_reply) F(xcb_screen_allowed_depths_iterator) F(xcb_screen_next)           \
-    F(xcb_setup_pixmap_formats_iterator) F(xcb_setup_roots_iterator) F(xcb_ungrab_pointer)        \
+    F(xcb_setup_pixmap_formats_iterator) F(xcb_setup_roots_iterator) F(xcb_ungrab_keyboard)         \
+    F(xcb_ungrab_pointer)        \
     F(xcb_visualtype_next) F(xcb_warp_pointer)
 
 struct XcbFunctions
@@ -250,6 +252,28 @@ XcbScreen::Grab XcbScreen::grabPointer(quint32 window) const
         return Grab::Failed;
     switch (reply->status) {
     case XCB_GRAB_STATUS_SUCCESS:
+        return Grab::Taken;
+    case XCB_GRAB_STATUS_ALREADY_GRABBED:
+    case XCB_GRAB_STATUS_FROZEN:
+        return Grab::HeldByOther;
+    default:
+        return Grab::Failed;
+    }
+}
+
+XcbScreen::Grab XcbScreen::probeKeyboard(quint32 window) const
+{
+    const XcbFunctions &x = m_xcb;
+    ReplyPtr<xcb_grab_keyboard_reply_t> reply(x.xcb_grab_keyboard_reply(
+        m_connection,
+        x.xcb_grab_keyboard(m_connection, 0, window, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+        nullptr));
+    if (!reply)
+        return Grab::Failed;
+    switch (reply->status) {
+    case XCB_GRAB_STATUS_SUCCESS:
+        x.xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
+        x.xcb_flush(m_connection);
         return Grab::Taken;
     case XCB_GRAB_STATUS_ALREADY_GRABBED:
     case XCB_GRAB_STATUS_FROZEN:

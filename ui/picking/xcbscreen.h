@@ -37,6 +37,9 @@ public:
     // not tell a grab held by another program from its own success.
     Grab grabPointer(quint32 window) const;
     void ungrabPointer() const;
+    // Grabs the keyboard for the window and lets it go at once: whether the
+    // server would give it, where the toolkit's own grab failed.
+    Grab probeKeyboard(quint32 window) const;
 
     // Moves the pointer by the given device pixels.
     void movePointer(int dx, int dy) const;

@@ -1,0 +1,67 @@
+#include "offer.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr std::string_view ColorType = "application/x-color";
+
+// The names programs ask for plain text by: the MIME types first, then the
+// X11 targets that older programs and xclip use.
+constexpr std::string_view TextTypes[] = {"text/plain;charset=utf-8", "text/plain", "UTF8_STRING", "STRING",
+                                          "TEXT"};
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+Offer::Offer(std::string text, std::optional<Rgb> color)
+    : m_text(std::move(text))
+    , m_color(color)
+{
+    for (std::string_view type : TextTypes)
+        m_types.emplace_back(type);
+    if (m_color)
+        m_types.emplace_back(ColorType);
+}
+
+std::optional<std::string> Offer::data(std::string_view type) const
+{
+    for (std::string_view text : TextTypes) {
+        if (type == text)
+            return m_text;
+    }
+    if (type != ColorType || !m_color)
+        return std::nullopt;
+    // 0xFF stretched to 0xFFFF, as Qt widens an 8-bit channel.
+    const std::uint16_t channels[4] = {std::uint16_t((*m_color)[0] * 0x101), std::uint16_t((*m_color)[1] * 0x101),
+                                       std::uint16_t((*m_color)[2] * 0x101), 0xFFFF};
+    std::string bytes(sizeof channels, '\0');
+    std::memcpy(bytes.data(), channels, sizeof channels);
+    return bytes;
+}
+
+std::optional<Offer::Rgb> Offer::parseColor(std::string_view text)
+{
+    if (text.size() != 7 || text[0] != '#')
+        return std::nullopt;
+    Rgb rgb{};
+    for (int i = 0; i < 3; ++i) {
+        const int high = hexDigit(text[size_t(1 + 2 * i)]);
+        const int low = hexDigit(text[size_t(2 + 2 * i)]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        rgb[size_t(i)] = static_cast<unsigned char>(high * 16 + low);
+    }
+    return rgb;
+}
