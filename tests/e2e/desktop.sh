@@ -486,9 +486,11 @@ start_gnome() {
     within 50 gnome_overview_hidden || fail "the overview stays"
 }
 
-gnome_shell_eval() {
-    gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
-        --method org.gnome.Shell.Eval "$1" 2>/dev/null
+gnome_pixel_is() {
+    local answer
+    echo "pixel $1 $2" >&7
+    read -r -t 10 -u 8 answer || fail "mutterinput did not answer"
+    [ "$answer" = "${3^^}" ]
 }
 
 gnome_shell_started() {
@@ -543,8 +545,7 @@ desktop_background() {
         ;;
     gnome)
         gsettings set org.gnome.desktop.background primary-color "#$1"
-        # The shell draws it on its next frame.
-        sleep 1
+        within 50 gnome_pixel_is $((desktop_width - 10)) 500 "$1" || fail "the background did not turn #$1"
         ;;
     kde)
         # KWin alone draws black: a window of the colour over everything.
