@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "frmmain.h"
 #include "pickcommand.h"
+#include "stopsignals.h"
 #include "toolkitmessages.h"
 
 #include <QApplication>
@@ -87,6 +88,14 @@ int runPick(int argc, char *argv[], const CommandLineRequest &request)
         pick.setTemplate(*request.custom);
     // Queued: a pick that fails at once ends the event loop once it runs.
     QObject::connect(&pick, &PickCommand::finished, &app, &QCoreApplication::exit, Qt::QueuedConnection);
+    // Nothing of this program shows while the desktop's picker is up: where
+    // none shows, Ctrl+C or kill gives the pick up, the portal's request
+    // closed. Otherwise they end the program as ever.
+    StopSignals stopSignals;
+    QObject::connect(&stopSignals, &StopSignals::received, &pick, [&pick](int signalNumber) {
+        if (!pick.giveUp())
+            StopSignals::endAsIfUncaught(signalNumber);
+    });
     pick.start();
     const int status = app.exec();
     // A pick that went wrong has said why in one line.

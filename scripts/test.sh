@@ -7,7 +7,12 @@
 # Wayland desktop: sway with Xwayland, xdg-desktop-portal with its wlr backend
 # (which runs grim and slurp, and needs PipeWire) and its gtk backend, Qt's
 # Wayland platform, wl-clipboard, and a helper built against libwayland-dev and
-# libxkbcommon-dev that gives the desktop a pointer and a keyboard. The drawing
+# libxkbcommon-dev that gives the desktop a pointer and a keyboard. The same
+# picks run on GNOME Shell (gnome-shell, mutter, xdg-desktop-portal-gnome,
+# dconf for its settings, gsettings and gdbus from libglib2.0-bin) and on KWin
+# (kwin-wayland, xdg-desktop-portal-kde, which needs Qt 5's Wayland platform,
+# qtwayland5, and plasma-wayland-protocols for the helper that clicks and
+# types on it), each installed without what they only recommend. The drawing
 # tests run under Qt's styles and the four of adwaita-qt6. The desktop entry
 # and the AppStream metadata are checked by their validators, and the Debian
 # package, made by cpack (dpkg-dev, file), by lintian.
@@ -16,6 +21,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" xvfb xdotool xclip xsel x11-utils x11-xserver-utils x11-apps dbus-daemon \
     sway xwayland xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk pipewire grim slurp \
     qt6-wayland wl-clipboard libwayland-dev libxkbcommon-dev procps adwaita-qt6 \
+    gnome-shell mutter xdg-desktop-portal-gnome dconf-service dconf-gsettings-backend libglib2.0-bin \
+    kwin-wayland xdg-desktop-portal-kde qtwayland5 plasma-wayland-protocols \
     desktop-file-utils appstream dpkg-dev file lintian
 # setup.sh builds the program alone; the tests, their helpers and the
 # benchmarks are built here.

@@ -124,11 +124,20 @@ desktop_main_cleanup() {
 
 desktop_pids=()
 desktop_cleanup() {
-    local pid
+    local pid _
     for pid in "${desktop_pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
+    # gnome-shell may take its time, or hang, as it ends.
+    for _ in $(seq 50); do
+        for pid in "${desktop_pids[@]}"; do
+            kill -0 "$pid" 2>/dev/null && break
+        done
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
     for pid in "${desktop_pids[@]}"; do
+        kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
 }
@@ -153,7 +162,8 @@ desktop_session() {
     export HOME=$work/home XDG_RUNTIME_DIR=$work/run LC_ALL=C.UTF-8
     unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS SWAYSOCK QT_QPA_PLATFORM QT_ACCESSIBILITY
     trap desktop_cleanup EXIT
-    trap 'exit 1' TERM INT
+    trap 'echo "the session got SIGTERM" >&2; exit 1' TERM
+    trap 'echo "the session got SIGINT" >&2; exit 1' INT
     cd "$work"
 }
 
@@ -357,6 +367,9 @@ desktop_click() {
         swaymsg "seat - cursor set $1 $2, seat - cursor press button1, seat - cursor release button1," \
             "seat - cursor set $away_x $away_y" >/dev/null
     else
+        # The pointer first rests on the point, as a hand's would.
+        input_line move "$1" "$2"
+        sleep 0.3
         input_line click "$1" "$2"
         input_line move "$away_x" "$away_y"
     fi
@@ -453,6 +466,7 @@ start_gnome() {
     # A known colour, no hot corner and no banners, set before the shell starts.
     gsettings set org.gnome.desktop.background picture-uri ''
     gsettings set org.gnome.desktop.background picture-uri-dark ''
+    gsettings set org.gnome.desktop.background picture-options none
     gsettings set org.gnome.desktop.background color-shading-type solid
     gsettings set org.gnome.desktop.background primary-color '#000000'
     gsettings set org.gnome.desktop.interface enable-hot-corners false
@@ -476,9 +490,11 @@ start_gnome() {
     within 50 gnome_overview_hidden || fail "the overview stays"
 }
 
-gnome_shell_eval() {
-    gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
-        --method org.gnome.Shell.Eval "$1" 2>/dev/null
+gnome_pixel_is() {
+    local answer
+    echo "pixel $1 $2" >&7
+    read -r -t 10 -u 8 answer || fail "mutterinput did not answer"
+    [ "$answer" = "${3^^}" ]
 }
 
 gnome_shell_started() {
@@ -533,21 +549,23 @@ desktop_background() {
         ;;
     gnome)
         gsettings set org.gnome.desktop.background primary-color "#$1"
-        # The shell draws it on its next frame.
-        sleep 1
+        within 50 gnome_pixel_is $((desktop_width - 10)) 500 "$1" || fail "the background did not turn #$1"
         ;;
     kde)
-        # KWin alone draws black: a window of the colour over everything.
-        if [ -n "$solid_pid" ]; then
-            exec 9>&-
-            wait "$solid_pid" 2>/dev/null || true
+        # KWin alone draws black: one window of the colour over everything,
+        # for the whole session.
+        if [ -z "$solid_pid" ]; then
+            mkfifo "$work/solid"
+            QT_QPA_PLATFORM=wayland "$bin/solidwindow" <"$work/solid" >"$work/solid.out" 2>"$work/solid.log" &
+            solid_pid=$!
+            desktop_pids+=($!)
+            exec 9>"$work/solid"
         fi
-        mkfifo "$work/solid-$1"
-        QT_QPA_PLATFORM=wayland "$bin/solidwindow" "$1" <"$work/solid-$1" >"$work/solid.out" 2>"$work/solid.log" &
-        solid_pid=$!
-        desktop_pids+=($!)
-        exec 9>"$work/solid-$1"
-        within 100 grep -q shown "$work/solid.out" || fail "the window of #$1 did not show"
+        local shown
+        shown=$(grep -c shown "$work/solid.out" || true)
+        echo "$1" >&9
+        within 100 eval '[ "$(grep -c shown "$work/solid.out")" -gt '"$shown"' ]' \
+            || fail "the window of #$1 did not show"
         ;;
     esac
 }

@@ -9,11 +9,16 @@
 //   move X Y      moves the pointer there
 //   29+18 1       chords of evdev key codes: Ctrl+E (pressed in order, let go
 //                 in reverse), then Escape
+//   pixel X Y     the colour the screen shows at X Y, answered as RRGGBB
+//                 instead of "done"
 //
 // Prints "ready" once the session runs, and "done" after each line once mutter
-// has taken its events.
+// has taken its events. The shell takes screenshots only for a few names on the
+// bus; this program owns one of them, org.gnome.Screenshot.
 
-#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusObjectPath>
@@ -71,11 +76,33 @@ public:
         return true;
     }
 
+    // The pixel's colour as RRGGBB, empty where the shell took no screenshot.
+    static QString pixel(int x, int y)
+    {
+        const QString file = QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(QStringLiteral("pixel.png"));
+        QDBusInterface shell(QStringLiteral("org.gnome.Shell.Screenshot"), QStringLiteral("/org/gnome/Shell/Screenshot"),
+                             QStringLiteral("org.gnome.Shell.Screenshot"));
+        const QDBusMessage reply = shell.call(QStringLiteral("ScreenshotArea"), x, y, 1, 1, false, file);
+        if (reply.type() == QDBusMessage::ErrorMessage) {
+            say(reply.errorMessage());
+            return QString();
+        }
+        const QImage image(file);
+        if (image.isNull())
+            return QString();
+        return QString::asprintf("%06X", image.pixel(0, 0) & 0xffffff);
+    }
+
     bool run(const std::string &line)
     {
         const QStringList words = QString::fromStdString(line).split(u' ', Qt::SkipEmptyParts);
         if (words.isEmpty())
             return true;
+        if (words[0] == QLatin1String("pixel")) {
+            std::printf("%s\n", qPrintable(pixel(words.value(1).toInt(), words.value(2).toInt())));
+            std::fflush(stdout);
+            return true;
+        }
         if (words[0] == QLatin1String("click") || words[0] == QLatin1String("move")) {
             if (!call(QStringLiteral("NotifyPointerMotionAbsolute"), {m_stream, words.value(1).toDouble(),
                                                                        words.value(2).toDouble()}))
@@ -114,7 +141,10 @@ private:
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Pictures are read without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QDBusConnection::sessionBus().registerService(QStringLiteral("org.gnome.Screenshot"));
     Seat seat;
     if (!seat.start())
         return 1;
@@ -124,6 +154,8 @@ int main(int argc, char *argv[])
     while (std::getline(std::cin, line)) {
         if (!seat.run(line))
             return 1;
+        if (line.rfind("pixel", 0) == 0)
+            continue;
         std::printf("done\n");
         std::fflush(stdout);
     }

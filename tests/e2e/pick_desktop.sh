@@ -71,6 +71,9 @@ calls_so_far() {
 case_window() {
     local calls
     desktop_background 2B2D42
+    # Before the window starts: wl-copy takes the keyboard for a moment where
+    # the desktop has no data-control protocol (GNOME).
+    desktop_copy "nothing copied"
     mkdir -p "$work/window"
     cp "$bin/color.lib" "$work/window/"
     (cd "$work/window" && QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client exec "$bin/tintbox") \
@@ -79,15 +82,28 @@ case_window() {
     desktop_pids+=($!)
     within 150 grep -q 'xdg_toplevel@[0-9]*\.configure' "$work/window.err" || fail "window: no window"
     sleep 1
-    desktop_copy "nothing copied"
     calls=$(calls_so_far)
     desktop_keys ctrl+e
-    picker_click $((calls + 1)) 100 100
-    desktop_move 1200 700
+    # Clear of the window, wherever the desktop placed it.
+    picker_click $((calls + 1)) 1200 720
     sleep 1
     desktop_keys ctrl+t
     within 50 eval '[ "$(desktop_paste)" = "#2B2D42" ]' \
         || fail "window: the clipboard holds \"$(desktop_paste)\", expected \"#2B2D42\""
+
+    # Escape in the desktop's picker: nothing changes, nothing more shows.
+    desktop_background 0B6E4F
+    calls=$(calls_so_far)
+    desktop_keys ctrl+e
+    picker_escape $((calls + 1))
+    sleep 1
+    [ "$(grep -c '\.get_toplevel(' "$work/window.err")" -eq 1 ] || fail "window: Escape showed a window: $(grep -E 'get_toplevel|set_title' "$work/window.err" | tr '\n' ' ')"
+    [ "$(calls_so_far)" -eq $((calls + 1)) ] || fail "window: Escape led to another call of the portal"
+    desktop_copy "nothing copied"
+    sleep 1
+    desktop_keys ctrl+t
+    within 50 eval '[ "$(desktop_paste)" = "#2B2D42" ]' \
+        || fail "window: after Escape the clipboard holds \"$(desktop_paste)\", expected \"#2B2D42\""
     kill "$window"
 }
 
@@ -119,6 +135,7 @@ case_escape() {
     [ ! -s "$work/escape.out" ] || fail "escape: printed $(cat "$work/escape.out")"
     [ -z "$(said escape)" ] || fail "escape: said \"$(said escape)\""
     made_no_window escape
+    echo "$DESKTOP_NAME: Escape answered $(portal_answers | tail -n 1), $(answer_ms) ms after the call"
     sleep 1
     [ "$(calls_so_far)" -eq $((calls + 1)) ] || fail "escape: the portal was asked again: $(portal_calls | tail -n +$((calls + 1)) | tr '\n' ' ')"
 }
@@ -175,6 +192,15 @@ case_broken() {
     [ "$(said broken | wc -l)" -eq 1 ] || fail "broken: said \"$(said broken)\", not one line"
     made_no_window broken
     echo "$DESKTOP_NAME: a picker that cannot run: $(said broken)"
+    echo "$DESKTOP_NAME: the portal answered $(portal_answers | tail -n 1) $(answer_ms) ms after the call"
+}
+
+# The time from the last call of the portal to its last answer.
+answer_ms() {
+    local called answered
+    called=$(grep 'member=PickColor' "$work/portal-traffic.log" | tail -n 1 | sed 's/.*time=\([0-9.]*\).*/\1/')
+    answered=$(grep 'member=Response' "$work/portal-traffic.log" | tail -n 1 | sed 's/.*time=\([0-9.]*\).*/\1/')
+    awk -v a="$answered" -v c="$called" 'BEGIN { printf "%d", (a - c) * 1000 }'
 }
 
 if [ "${1:-}" = --session ]; then

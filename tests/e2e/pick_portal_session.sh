@@ -1,9 +1,9 @@
 #!/bin/bash
 # An X client on a Wayland desktop may not read the screen, so the program asks
 # the desktop portal: here a stand-in (fakeportal) on a private session bus,
-# with XDG_SESSION_TYPE=wayland. The answered colour shows; a wait that the
-# user cancels changes nothing; without a portal a message box says so and the
-# program goes on.
+# with XDG_SESSION_TYPE=wayland. The answered colour shows; a wait given up
+# by asking again changes nothing and shows nothing; without a portal a message
+# box says so and the program goes on.
 #
 #   tests/e2e/pick_portal_session.sh TINTBOX FAKEPORTAL
 . "$(dirname "$0")/lib.sh"
@@ -53,21 +53,30 @@ xdotool key ctrl+t
 expect_clipboard "#336699" "the portal's colour"
 stop_portal
 
-# A wait given up: the box that shows it, its Cancel by Escape.
+# A wait without end, where no picker shows: no window of the program's own
+# shows meanwhile, and Ctrl+E again closes the request and asks anew.
 start_portal never
 focus_window "$window"
 xdotool key ctrl+e
-box=$(wait_message_box)
-focus_window "$box"
-xdotool key Escape
 for _ in $(seq 100); do
-    grep -q "^Close /org/freedesktop/portal/desktop/request/" "$work/portal.out" && break
+    grep -q "^PickColor" "$work/portal.out" && break
     sleep 0.05
 done
-grep -q "^Close " "$work/portal.out" || fail "the request was not closed: $(cat "$work/portal.out")"
+sleep 1
+[ "$(xdotool search --all --pid "$app_pid" --onlyvisible | wc -l)" -eq 1 ] \
+    || fail "a window besides the main one shows during the wait"
+focus_window "$window"
+xdotool key ctrl+e
+for _ in $(seq 100); do
+    [ "$(grep -c "^PickColor" "$work/portal.out")" -eq 2 ] && break
+    sleep 0.05
+done
+[ "$(grep -c "^PickColor" "$work/portal.out")" -eq 2 ] || fail "the portal was not asked again: $(cat "$work/portal.out")"
+grep -q "^Close /org/freedesktop/portal/desktop/request/" "$work/portal.out" \
+    || fail "the request was not closed: $(cat "$work/portal.out")"
 focus_window "$window"
 xdotool key ctrl+t
-expect_clipboard "#336699" "the colour after the cancelled wait"
+expect_clipboard "#336699" "the colour after the wait given up"
 stop_portal
 
 # No portal.

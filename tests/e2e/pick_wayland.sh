@@ -220,8 +220,8 @@ use_portals() {
         org.freedesktop.DBus.Peer.Ping >/dev/null || fail "the portal did not start"
 }
 
-# The message box a failed pick shows: exactly one, also a second later, when
-# a waiting box would have opened over it. Closed with Enter. (Its words are
+# The message box a failed pick shows: exactly one, also a second later.
+# Closed with Enter. (Its words are
 # checked against a stand-in portal by tst_portalpick.)
 expect_one_message() {
     local pid=$1 what=$2
@@ -382,7 +382,8 @@ CONF
 
     # A backend that cannot run its picker (the wlr backend's grim and slurp
     # are not on its PATH): the portal answers at once that the pick ended,
-    # the program tries the screenshot, which fails as well, and says so once.
+    # sooner than anyone could press Escape; the program says so once and
+    # tries nothing more.
     dbus-monitor "type='method_call',interface='org.freedesktop.portal.Screenshot'" >"$work/calls.txt" 2>&1 &
     session_pids+=($!)
     use_portals "$work/full" /nonexistent
@@ -391,7 +392,7 @@ CONF
     expect_one_message "$native" "with a backend that cannot run its picker"
     expect_colour "$native" "#3A7BC8" "with a backend that cannot run its picker"
     calls=$(sed -n 's/.*interface=org.freedesktop.portal.Screenshot; member=\([A-Za-z]*\).*/\1/p' "$work/calls.txt")
-    [ "$(echo $calls)" = "PickColor Screenshot" ] || fail "the portal was asked: $(echo $calls)"
+    [ "$(echo $calls)" = "PickColor" ] || fail "the portal was asked: $(echo $calls)"
     echo "PASS"
 }
 

@@ -5,13 +5,17 @@
 //
 //   fakeportal answer R G B     PickColor answers the colour (three numbers 0..1),
 //                               its Response sent before the call's own reply
-//   fakeportal cancel           the user cancels (response 1)
+//   fakeportal cancel           PickColor answers response 1 at once
 //   fakeportal other            PickColor and Screenshot end some other way
 //                               (response 2) at once, as the portal answers
 //                               where its backend fails
 //   fakeportal nopicker URI     PickColor ends with response 2 at once, as the
 //                               portal answers where its backend has no colour
 //                               picker; Screenshot answers the URI
+//   fakeportal late N MS        PickColor returns its request at once, which
+//                               answers response N (no results) MS
+//                               milliseconds later
+//   fakeportal latescreenshot N MS  the same for Screenshot, in version 1
 //   fakeportal nointerface      no Screenshot interface: its version is an
 //                               InvalidArgs error, as GDBus answers
 //   fakeportal held             PickColor and Screenshot wait, their call's
@@ -108,14 +112,29 @@ public:
     }
 
 private:
-    bool hasPickColor() const { return m_mode != QLatin1String("screenshot") && m_mode != QLatin1String("unknown"); }
+    bool isVersion1() const
+    {
+        return m_mode == QLatin1String("screenshot") || m_mode == QLatin1String("latescreenshot");
+    }
+    bool hasPickColor() const { return !isVersion1() && m_mode != QLatin1String("unknown"); }
+
+    // Answers the request m_arguments' milliseconds after its call.
+    void answerLate(const QDBusConnection &connection, const QDBusMessage &message, const QString &handle)
+    {
+        connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(handle))));
+        const uint response = m_arguments.value(0).toUInt();
+        const QString receiver = message.service();
+        QTimer::singleShot(m_arguments.value(1).toInt(), [connection, receiver, handle, response] {
+            respond(connection, receiver, handle, response, {});
+        });
+    }
 
     bool getProperty(const QDBusMessage &message, const QDBusConnection &connection)
     {
         const QList<QVariant> args = message.arguments();
         if (args.size() == 2 && args[0].toString() == ScreenshotInterface
             && args[1].toString() == QLatin1String("version")) {
-            const uint version = m_mode == QLatin1String("screenshot") ? 1 : 2;
+            const uint version = isVersion1() ? 1 : 2;
             connection.send(message.createReply(QVariant::fromValue(QDBusVariant(version))));
         } else {
             connection.send(message.createErrorReply(QDBusError::UnknownProperty, QStringLiteral("No such property")));
@@ -176,6 +195,10 @@ private:
             hold(message, handle, QStringLiteral("color"));
             return true;
         }
+        if (m_mode == QLatin1String("late")) {
+            answerLate(connection, message, handle);
+            return true;
+        }
         if (m_mode == QLatin1String("refuse")) {
             connection.send(message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotAllowed"),
                                                      QStringLiteral("Picking colours is not allowed")));
@@ -211,6 +234,10 @@ private:
         const QString handle = requestPath(message, token);
         if (m_mode == QLatin1String("held")) {
             hold(message, handle, QStringLiteral("uri"));
+            return true;
+        }
+        if (m_mode == QLatin1String("latescreenshot")) {
+            answerLate(connection, message, handle);
             return true;
         }
         connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(handle))));

@@ -1,22 +1,23 @@
 // Picking a colour through the desktop portal, on the live window, against a
 // stand-in portal (fakeportal) on a private session bus that this program
-// starts: an answered colour, a cancel, failures of every kind, a wait given up
-// with the Cancel button, and the screenshot to pick from where the portal has
-// no colour picker. On the offscreen platform the window always asks the portal.
+// starts: an answered colour, the ends without a colour (the user's cancel or
+// a picker that cannot run), failures of every kind, a wait given up by asking
+// again, nothing of the program's own shown meanwhile, and the screenshot to
+// pick from where the portal has no colour picker. On the offscreen platform
+// the window always asks the portal.
 
 #include "colorbox.h"
 #include "editorspies.h"
 #include "fieldedit.h"
 #include "loupe.h"
+#include "portalpicker.h"
 #include "windowundertest.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
-#include <QMessageBox>
 #include <QProcess>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QElapsedTimer>
@@ -164,9 +165,16 @@ struct Editor
     QScrollBar *slider[3];
 };
 
-QMessageBox *waitingBox(const WindowUnderTest &w)
+// A window of the program's own besides the main window that shows: the
+// desktop's picker reads the live screen, this one too.
+QWidget *otherWindowShown(const WindowUnderTest &w)
 {
-    return w.child<QMessageBox>(QStringLiteral("PickWaitingBox"));
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window != &w.window() && window->isVisible())
+            return window;
+    }
+    return nullptr;
 }
 
 QList<QWidget *> shownScreenshots()
@@ -201,40 +209,34 @@ QImage screenshotPicture()
     return image;
 }
 
-// Counts every time the waiting box is shown.
-class WaitingBoxShows : public QObject
+// Counts every time a window other than the main window is shown.
+class WindowShows : public QObject
 {
 public:
-    WaitingBoxShows() { qApp->installEventFilter(this); }
-    ~WaitingBoxShows() override { qApp->removeEventFilter(this); }
-    Q_DISABLE_COPY(WaitingBoxShows)
+    explicit WindowShows(const QWidget *mainWindow)
+        : m_mainWindow(mainWindow)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~WindowShows() override { qApp->removeEventFilter(this); }
+    Q_DISABLE_COPY(WindowShows)
 
     int count = 0;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("PickWaitingBox"))
-            ++count;
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            const auto *widget = static_cast<const QWidget *>(watched);
+            if (widget->isWindow() && widget != m_mainWindow)
+                ++count;
+        }
         return false;
     }
-};
 
-// The desktop's own picker as the program sees it: a window that takes the
-// keyboard from the program while it is shown, and gives it back.
-[[nodiscard]] bool desktopPickerShownAndClosed(const WindowUnderTest &w)
-{
-    QWidget picker;
-    picker.setWindowTitle(QStringLiteral("the desktop's picker"));
-    picker.show();
-    picker.activateWindow();
-    if (!QTest::qWaitForWindowActive(&picker))
-        return false;
-    picker.hide();
-    QWidget *back = waitingBox(w) && waitingBox(w)->isVisible() ? static_cast<QWidget *>(waitingBox(w)) : &w.window();
-    back->activateWindow();
-    return QTest::qWaitForWindowActive(back);
-}
+private:
+    const QWidget *m_mainWindow;
+};
 
 // Keeps the event loop from running for a while, as a busy window would.
 void busyFor(int ms)
@@ -264,15 +266,14 @@ private slots:
     void answerEntersLikeSwatch_data();
     void answerEntersLikeSwatch();
     void oldPortalAnswersOnItsOwnPath();
-    void cancelledChangesNothing();
+    void endWithoutColour_data();
+    void endWithoutColour();
     void failuresAreReported_data();
     void failuresAreReported();
-    void waitCanBeCancelled_data();
-    void waitCanBeCancelled();
-    void waitingBoxNeverOutlivesThePick_data();
-    void waitingBoxNeverOutlivesThePick();
-    void desktopPickerEndedIsQuiet_data();
-    void desktopPickerEndedIsQuiet();
+    void askingAgainClosesTheWait_data();
+    void askingAgainClosesTheWait();
+    void nothingShownDuringThePick_data();
+    void nothingShownDuringThePick();
     void screenshotPick_data();
     void screenshotPick();
     void screenshotOnEveryScreen_data();
@@ -362,6 +363,7 @@ void tst_PortalPick::answeredColour()
     w.ctrlKey(Qt::Key_E);
 
     // Then every control shows the colour, and the wait is over
+    QVERIFY(portal.waitForCalls(1));
     QTRY_COMPARE(editor.hexCode(), code);
     const QColor colour(code.mid(0, 2).toInt(nullptr, 16), code.mid(2, 2).toInt(nullptr, 16),
                         code.mid(4, 2).toInt(nullptr, 16));
@@ -369,7 +371,7 @@ void tst_PortalPick::answeredColour()
     QCOMPARE(editor.previewColour(), colour);
     QCOMPARE(editor.decimalCode(),
              QStringLiteral("%1,%2,%3").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
-    QTRY_VERIFY(!waitingBox(w));
+    QTRY_VERIFY(!otherWindowShown(w));
     QVERIFY(w.messages().isEmpty());
 
     // And the portal was asked once, with a token for its request
@@ -445,30 +447,72 @@ void tst_PortalPick::oldPortalAnswersOnItsOwnPath()
 
     // Then its answer on that path is taken
     QTRY_COMPARE(editor.hexCode(), QStringLiteral("336699"));
-    QTRY_VERIFY(!waitingBox(w));
+    QTRY_VERIFY(!otherWindowShown(w));
     QVERIFY(w.messages().isEmpty());
 }
 
-void tst_PortalPick::cancelledChangesNothing()
+void tst_PortalPick::endWithoutColour_data()
 {
-    // Given a portal whose user cancels, and a window showing a colour
-    FakePortal portal({QStringLiteral("cancel")});
-    QVERIFY(portal.isReady());
+    QTest::addColumn<QStringList>("portal");
+    QTest::addColumn<QString>("cause");  // part of the message; empty for a cancel
+
+    const QString late = QString::number(PortalPicker::QuickAnswerMs + 400);
+    const QString pickerCannotRun = QStringLiteral("the desktop's colour picker cannot run here");
+    // A picker that cannot run ends at once: KDE's backend answers 1 (KWin
+    // without OpenGL compositing), GNOME's and the wlr backend 2. Nothing
+    // else is tried: no screenshot, no second picker.
+    QTest::newRow("1 at once: cannot run") << QStringList{"cancel"} << pickerCannotRun;
+    QTest::newRow("2 at once: cannot run") << QStringList{"nopicker", "file:///nonexistent.png"} << pickerCannotRun;
+    // Later it was the user: Escape answers 1 on GNOME and KDE, 2 on wlroots.
+    QTest::newRow("1 later: the user's cancel") << QStringList{"late", "1", late} << QString();
+    QTest::newRow("2 later: the user's cancel") << QStringList{"late", "2", late} << QString();
+    // The same for the screenshot of a portal without a colour picker.
+    QTest::newRow("screenshot, 2 at once: cannot run")
+        << QStringList{"latescreenshot", "2", "0"} << QStringLiteral("the desktop's screenshot tool cannot run here");
+    QTest::newRow("screenshot, 1 later: the user's cancel") << QStringList{"latescreenshot", "1", late} << QString();
+}
+
+void tst_PortalPick::endWithoutColour()
+{
+    QFETCH(QStringList, portal);
+    QFETCH(QString, cause);
+
+    // Given a portal whose request ends without a colour, at once or after a
+    // while, and a window showing a colour
+    FakePortal fake(portal);
+    QVERIFY(fake.isReady());
     WindowUnderTest w;
     QVERIFY(w.start());
     Editor editor(w);
     WindowUnderTest::typeOver(editor.hex[1], QStringLiteral("80"));
     EditorSpies spies(w.window());
+    WindowShows shows(&w.window());
 
     // When the pick runs
     w.ctrlKey(Qt::Key_E);
+    QVERIFY(fake.waitForCalls(1));
+    const QString method = fake.calls().first().section(u' ', 0, 0);
 
-    // Then the wait ends with nothing changed and nothing said
-    QTRY_COMPARE(portal.calls().size(), 1);
-    QTRY_VERIFY(!waitingBox(w));
+    // Then a cancel says nothing, a picker that cannot run says so once
+    if (cause.isEmpty()) {
+        QTest::qWait(PortalPicker::QuickAnswerMs + 800);
+        QVERIFY(w.messages().isEmpty());
+    } else {
+        QTRY_COMPARE(w.messages().size(), 1);
+        QCOMPARE(w.messages()[0].kind, frmMain::MessageKind::Error);
+        QVERIFY2(w.messages()[0].text.contains(cause), qPrintable(w.messages()[0].text));
+    }
+
+    // And nothing changed or showed, and nothing more was asked
     QCOMPARE(spies.changed(), QString());
     QCOMPARE(editor.hexCode(), QStringLiteral("008000"));
-    QVERIFY(w.messages().isEmpty());
+    QCOMPARE(shows.count, 0);
+    QCOMPARE(fake.calls().size(), 1);
+
+    // And the pick is over: the next one asks anew, closing nothing
+    w.ctrlKey(Qt::Key_E);
+    QVERIFY(fake.waitForCalls(2));
+    QVERIFY2(fake.calls()[1].startsWith(method), qPrintable(fake.calls().join(u'|')));
 }
 
 void tst_PortalPick::failuresAreReported_data()
@@ -480,10 +524,10 @@ void tst_PortalPick::failuresAreReported_data()
     QTest::newRow("no portal") << QStringList() << "no desktop portal runs" << 5000;
     QTest::newRow("portal refuses") << QStringList{"refuse"} << "refused (Picking colours is not allowed)"
                                     << 5000;
-    // What the portal answers where its backend fails at once: the screenshot
-    // is tried too, and the message covers both.
-    QTest::newRow("picker and screenshot fail") << QStringList{"other"}
-                                                << "could neither pick a colour nor take a screenshot" << 5000;
+    // What the portal answers where its backend fails at once: the
+    // screenshot is not tried.
+    QTest::newRow("picker cannot run") << QStringList{"other"}
+                                       << "the desktop's colour picker cannot run here" << 5000;
     QTest::newRow("no Screenshot portal") << QStringList{"nointerface"}
                                           << "has no Screenshot portal, which picks colours. It needs the "
                                              "portal backend of your desktop"
@@ -522,7 +566,7 @@ void tst_PortalPick::failuresAreReported()
     QTRY_COMPARE_WITH_TIMEOUT(w.messages().size(), 1, waitMs);
     QCOMPARE(w.messages()[0].kind, frmMain::MessageKind::Error);
     QVERIFY2(w.messages()[0].text.contains(cause), qPrintable(w.messages()[0].text));
-    QTRY_VERIFY(!waitingBox(w));
+    QTRY_VERIFY(!otherWindowShown(w));
     QCOMPARE(spies.changed(), QString());
     QCOMPARE(editor.hexCode(), QStringLiteral("0000C0"));
     QCOMPARE(w.libraryBytes(), library);
@@ -533,161 +577,103 @@ void tst_PortalPick::failuresAreReported()
     QTRY_COMPARE_WITH_TIMEOUT(w.messages().size(), 2, waitMs);
 }
 
-void tst_PortalPick::waitCanBeCancelled_data()
+void tst_PortalPick::askingAgainClosesTheWait_data()
 {
     QTest::addColumn<QString>("mode");
-    QTest::newRow("request never answers") << "never";
-    QTest::newRow("call never returns") << "silent";
+    QTest::addColumn<int>("messages");  // after the second call's time-out, if any
+
+    QTest::newRow("request never answers") << "never" << 0;
+    // Only the second call's time-out is reported.
+    QTest::newRow("call never returns") << "silent" << 1;
 }
 
-void tst_PortalPick::waitCanBeCancelled()
+void tst_PortalPick::askingAgainClosesTheWait()
 {
     QFETCH(QString, mode);
+    QFETCH(int, messages);
 
-    // Given a portal that keeps the pick waiting
+    // Given a portal that keeps the pick waiting, where no picker shows
     FakePortal portal({mode});
     QVERIFY(portal.isReady());
     WindowUnderTest w;
     QVERIFY(w.start());
     Editor editor(w);
     EditorSpies spies(w.window());
-
-    // When the pick runs, the window shows that it waits
+    WindowShows shows(&w.window());
     w.ctrlKey(Qt::Key_E);
-    QTRY_VERIFY(waitingBox(w) && waitingBox(w)->isVisible());
-    QCOMPARE(waitingBox(w)->windowTitle(), QStringLiteral("Tintbox"));
-    QTRY_COMPARE(portal.calls().size(), 1);
-
-    // And when its Cancel button is pressed
-    QPushButton *cancel = qobject_cast<QPushButton *>(waitingBox(w)->button(QMessageBox::Cancel));
-    QVERIFY(cancel);
-    QTest::mouseClick(cancel, Qt::LeftButton);
-
-    // Then the portal is asked to close the very request it was given
+    QVERIFY(portal.waitForCalls(1));
     const QString token = portal.calls().first().section(QStringLiteral("handle_token="), 1);
-    QTRY_COMPARE(portal.calls().size(), 2);
+
+    // When Ctrl+E is pressed again
+    w.ctrlKey(Qt::Key_E);
+
+    // Then the portal is asked to close the very request it was given, and
+    // asked anew
+    QVERIFY(portal.waitForCalls(3));
     QVERIFY2(portal.calls()[1].startsWith(QLatin1String("Close /org/freedesktop/portal/desktop/request/")),
              qPrintable(portal.calls()[1]));
     QVERIFY(portal.calls()[1].endsWith(u'/' + token));
+    QVERIFY2(portal.calls()[2].startsWith(QLatin1String("PickColor")), qPrintable(portal.calls()[2]));
+    QVERIFY(!portal.calls()[2].endsWith(token));
 
-    // And nothing changed, nothing was said, and no time-out follows
-    QTRY_VERIFY(!waitingBox(w));
-    QTest::qWait(6000 * (mode == QLatin1String("silent")));
+    // And nothing showed or changed, and the first call's time-out never came
+    QTest::qWait(6000 * messages);
+    QTRY_COMPARE(w.messages().size(), messages);
+    QTest::qWait(1000 * messages);
+    QCOMPARE(w.messages().size(), messages);
+    QCOMPARE(shows.count, 0);
     QCOMPARE(spies.changed(), QString());
     QCOMPARE(editor.hexCode(), QStringLiteral("000000"));
-    QVERIFY(w.messages().isEmpty());
 }
 
-void tst_PortalPick::waitingBoxNeverOutlivesThePick_data()
+void tst_PortalPick::nothingShownDuringThePick_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QByteArray>("answer");  // given to a held request while the window is busy
     QTest::addColumn<bool>("fails");
 
-    QTest::newRow("answered as the box is due") << "held" << QByteArray("0 0.2 0.4 0.6") << false;
-    QTest::newRow("refused as the box is due") << "held" << QByteArray("refuse") << true;
-    // The message box runs its own event loop past the box's delay.
+    QTest::newRow("answered after a while") << "held" << QByteArray("0 0.2 0.4 0.6") << false;
+    QTest::newRow("refused after a while") << "held" << QByteArray("refuse") << true;
     QTest::newRow("refused at once") << "refuse" << QByteArray() << true;
 }
 
-void tst_PortalPick::waitingBoxNeverOutlivesThePick()
+void tst_PortalPick::nothingShownDuringThePick()
 {
     QFETCH(QString, mode);
     QFETCH(QByteArray, answer);
     QFETCH(bool, fails);
 
-    // Given a portal that answers or fails about when the waiting box is due
+    // Given a portal that answers or fails, at once or while the window is
+    // busy
     FakePortal portal({mode});
     QVERIFY(portal.isReady());
     WindowUnderTest w;
     QVERIFY(w.start());
     Editor editor(w);
-    WaitingBoxShows shows;
-    int showsAtEnd = -1;
-    bool boxShownInMessage = false;
-    w.onMessage([&](const WindowUnderTest::Message &) {
-        showsAtEnd = shows.count;
-        // The message box's own loop, which, unlike QTest::qWait, deletes
-        // nothing that was left for deletion outside it.
-        QEventLoop loop;
-        QTimer::singleShot(700, &loop, &QEventLoop::quit);
-        loop.exec();
-        boxShownInMessage = waitingBox(w) && waitingBox(w)->isVisible();
-    });
+    WindowShows shows(&w.window());
 
-    // When the pick runs, and the answer comes while the window is busy past
-    // the box's delay
+    // When the pick runs, and waits a while as the desktop's picker is up
     w.ctrlKey(Qt::Key_E);
     QVERIFY(portal.waitForCalls(1));
+    QTest::qWait(1000);
+    const int showsWhileWaiting = shows.count;
     if (!answer.isEmpty()) {
-        const int showsBefore = shows.count;
         portal.answer(answer);
         busyFor(700);
-        if (!fails) {
-            QTRY_COMPARE(editor.hexCode(), QStringLiteral("336699"));
-            showsAtEnd = showsBefore;
-        }
     }
 
-    // Then the pick ends, and no waiting box opens after it
+    // Then no window of the program's own showed meanwhile, nor after it
     if (fails)
         QTRY_COMPARE(w.messages().size(), 1);
-    QVERIFY(showsAtEnd >= 0);
-    QTest::qWait(700);
-    QVERIFY(!boxShownInMessage);
-    QCOMPARE(shows.count, showsAtEnd);
-    QVERIFY(!waitingBox(w) || !waitingBox(w)->isVisible());
+    else
+        QTRY_COMPARE(editor.hexCode(), QStringLiteral("336699"));
+    QTest::qWait(500);
+    QCOMPARE(showsWhileWaiting, 0);
+    QCOMPARE(shows.count, 0);
 
     // And the window takes keys at once
     w.ctrlKey(Qt::Key_T);
     QCOMPARE(QGuiApplication::clipboard()->text(), fails ? QStringLiteral("#000000") : QStringLiteral("#336699"));
-}
-
-void tst_PortalPick::desktopPickerEndedIsQuiet_data()
-{
-    QTest::addColumn<bool>("inScreenshot");
-    QTest::newRow("the colour picker") << false;
-    // Where the colour picker failed at once and the screenshot tool runs.
-    QTest::newRow("the screenshot tool") << true;
-}
-
-void tst_PortalPick::desktopPickerEndedIsQuiet()
-{
-    QFETCH(bool, inScreenshot);
-
-    // Given a portal that answers 2 as the wlr backend does when the user
-    // presses Escape in the desktop's picker
-    FakePortal portal({QStringLiteral("held")});
-    QVERIFY(portal.isReady());
-    WindowUnderTest w;
-    QVERIFY(w.start());
-    Editor editor(w);
-    WindowUnderTest::typeOver(editor.hex[1], QStringLiteral("80"));
-    EditorSpies spies(w.window());
-    w.ctrlKey(Qt::Key_E);
-    QVERIFY(portal.waitForCalls(1));
-    if (inScreenshot) {
-        portal.answer("2");
-        QVERIFY(portal.waitForCalls(2));
-    }
-
-    // When the desktop's picker takes the keyboard, gives it back and the
-    // portal answers 2
-    QVERIFY(desktopPickerShownAndClosed(w));
-    portal.answer("2");
-
-    // Then the pick ends with nothing changed, said or shown, and nothing
-    // more is asked
-    QTRY_VERIFY(!waitingBox(w));
-    QTest::qWait(300);
-    QCOMPARE(portal.calls().size(), inScreenshot ? 2 : 1);
-    QVERIFY(portal.calls().first().startsWith(QLatin1String("PickColor")));
-    if (inScreenshot)
-        QVERIFY(portal.calls()[1].startsWith(QLatin1String("Screenshot interactive=true")));
-    QVERIFY(w.messages().isEmpty());
-    QVERIFY(!shownScreenshot());
-    QCOMPARE(spies.changed(), QString());
-    QCOMPARE(editor.hexCode(), QStringLiteral("008000"));
 }
 
 void tst_PortalPick::screenshotPick_data()
@@ -698,9 +684,6 @@ void tst_PortalPick::screenshotPick_data()
     QTest::newRow("version 1, click") << "screenshot" << false;
     QTest::newRow("version 1, arrows and Enter") << "screenshot" << true;
     QTest::newRow("no PickColor after all, click") << "unknown" << false;
-    // The portal's front end says version 2 and answers PickColor with 2 at
-    // once where its backend has no colour picker.
-    QTest::newRow("picker fails at once, click") << "nopicker" << false;
 }
 
 void tst_PortalPick::screenshotPick()
@@ -725,7 +708,6 @@ void tst_PortalPick::screenshotPick()
     QWidget *shot = shownScreenshot();
     QVERIFY(QTest::qWaitForWindowExposed(shot));
     QCOMPARE(shot->geometry(), shot->screen()->geometry());
-    QVERIFY(!waitingBox(w));
     const QStringList calls = portal.calls();
     QVERIFY2(calls.last().startsWith(QLatin1String("Screenshot interactive=true handle_token=tintbox")),
              qPrintable(calls.join(u'|')));
@@ -892,7 +874,7 @@ void tst_PortalPick::screenshotRefused()
     QTRY_COMPARE(w.messages().size(), 1);
     QVERIFY2(w.messages()[0].text.contains(cause), qPrintable(w.messages()[0].text));
     QVERIFY(!shownScreenshot());
-    QTRY_VERIFY(!waitingBox(w));
+    QTRY_VERIFY(!otherWindowShown(w));
     QCOMPARE(spies.changed(), QString());
 }
 

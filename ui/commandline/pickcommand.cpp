@@ -45,6 +45,11 @@ void PickCommand::start()
     m_pick->start();
 }
 
+bool PickCommand::giveUp()
+{
+    return m_pick->cancel();
+}
+
 void PickCommand::take(const QColor &color)
 {
     RecentColors::add({color.red(), color.green(), color.blue()});

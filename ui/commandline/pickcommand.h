@@ -27,6 +27,9 @@ public:
 
     // Starts the pick. finished follows, once, with the exit status.
     void start();
+    // Gives up a pick that waits on the desktop: finished follows with the
+    // status of a cancel. False where nothing waits to be given up.
+    bool giveUp();
 
 signals:
     void finished(int exitStatus);

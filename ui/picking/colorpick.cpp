@@ -6,11 +6,8 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -19,9 +16,6 @@ ColorPick::ColorPick(QWidget *window)
     : QObject(window)
     , m_window(window)
 {
-    m_waitingDelay.setSingleShot(true);
-    m_waitingDelay.setInterval(WaitingBoxDelayMs);
-    connect(&m_waitingDelay, &QTimer::timeout, this, &ColorPick::openWaitingBox);
 }
 
 ColorPick::~ColorPick()
@@ -44,6 +38,11 @@ bool ColorPick::usesPortal()
 
 void ColorPick::start()
 {
+    if (m_running && m_portal && m_portal->isRunning()) {
+        m_portal->cancel();
+        m_portal->start();
+        return;
+    }
     if (m_running)
         return;
     m_running = true;
@@ -76,46 +75,22 @@ void ColorPick::startWithPortal()
     }
     if (m_window && QApplication::platformName() == QLatin1String("xcb"))
         m_portal->setParentWindow(QStringLiteral("x11:%1").arg(quint64(m_window->winId()), 0, 16));
-
-    // Modal to the window but not blocking: the portal's answer comes through
-    // the event loop like any other event.
-    m_waiting = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Tintbox"),
-                                QStringLiteral("Waiting for the desktop's colour picker…"),
-                                QMessageBox::Cancel, m_window);
-    m_waiting->setObjectName(QStringLiteral("PickWaitingBox"));
-    connect(m_waiting, &QMessageBox::rejected, this, [this] {
-        m_portal->cancel();
-        giveUp();
-    });
-    // Shown once the portal takes a moment: a quick answer or failure then
-    // shows no box that flashes and goes.
-    m_waitingDelay.start();
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &ColorPick::onFocusWindowChanged);
     m_portal->start();
 }
 
-void ColorPick::openWaitingBox()
+bool ColorPick::cancel()
 {
-    if (m_waiting)
-        m_waiting->open();
-}
-
-void ColorPick::onFocusWindowChanged(QWindow *window)
-{
-    // The keyboard went to no window of the pick's (the main window, its
-    // waiting box and its menus): the desktop showed its own picker.
-    const auto isPickWindow = [this](const QWindow *w) {
-        return w
-               && (w->type() == Qt::Popup || (m_window && w == m_window->windowHandle())
-                   || (m_waiting && w == m_waiting->windowHandle()));
-    };
-    if (m_portal && m_portal->isRunning() && !isPickWindow(window))
-        m_portal->noteDesktopShown();
+    const bool waiting = m_portal && m_portal->isRunning();
+    if (!m_running || !(waiting || !m_screenshots.isEmpty()))
+        return false;
+    if (waiting)
+        m_portal->cancel();
+    giveUp();
+    return true;
 }
 
 void ColorPick::showScreenshot(const QImage &screenshot)
 {
-    closeWaitingBox();
     closeScreenshots();
     QScreen *home = m_window && m_window->screen() ? m_window->screen() : QApplication::primaryScreen();
     QList<std::pair<QScreen *, QRect>> parts;
@@ -149,27 +124,13 @@ void ColorPick::closeScreenshots()
     m_screenshots.clear();
 }
 
-void ColorPick::closeWaitingBox()
-{
-    if (!m_waiting)
-        return;
-    // Ended by us, not by its Cancel button; a box not shown yet would refuse
-    // to close.
-    m_waiting->disconnect(this);
-    m_waiting->hide();
-    m_waiting->deleteLater();
-    m_waiting = nullptr;
-}
-
 void ColorPick::end()
 {
-    m_waitingDelay.stop();
-    disconnect(qApp, &QGuiApplication::focusWindowChanged, this, &ColorPick::onFocusWindowChanged);
-    closeWaitingBox();
     closeScreenshots();
     m_running = false;
-    // The waiting box, the screenshot or the menu that started the pick had
-    // the keyboard; the window takes it back, so its shortcuts work at once.
+    // The desktop's picker, the screenshot or the menu that started the pick
+    // had the keyboard; the window takes it back, so its shortcuts work at
+    // once.
     const QWidget *active = QApplication::activeWindow();
     if (m_window && (!active || !active->isVisible()))
         m_window->activateWindow();

@@ -30,11 +30,18 @@ QString noAnswer()
         .arg(PortalPicker::ReplyTimeoutMs / 1000);
 }
 
-QString bothFailed()
+QString pickerCannotRun()
 {
-    return QStringLiteral("Cannot pick from the screen: the desktop portal could neither pick a colour nor take "
-                          "a screenshot, and showed nothing. Its log may say why; the wlr backend, for one, "
-                          "runs grim and slurp, which must be installed.");
+    return QStringLiteral("Cannot pick from the screen: the desktop's colour picker cannot run here; the desktop "
+                          "portal ended the pick at once, before anything showed. Its log may say why; KWin "
+                          "picks only with OpenGL compositing, and the wlr backend runs grim and slurp, which "
+                          "must be installed.");
+}
+
+QString screenshotCannotRun()
+{
+    return QStringLiteral("Cannot pick from the screen: the desktop's screenshot tool cannot run here; the desktop "
+                          "portal ended the screenshot at once, before anything showed. Its log may say why.");
 }
 
 QString noPortal()
@@ -109,7 +116,6 @@ void PortalPicker::start()
                             "on which to ask the desktop portal."));
         return;
     }
-    m_pickerFailed = false;
     askVersion();
 }
 
@@ -154,7 +160,6 @@ void PortalPicker::onVersion(QDBusPendingCallWatcher *call)
 void PortalPicker::callPortal(Method method)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    m_desktopShown = false;
     // The request's path follows from our name on the bus and a token of ours,
     // so the answer is listened for before the call: it may come before the
     // call's reply.
@@ -173,6 +178,7 @@ void PortalPicker::callPortal(Method method)
         method == Method::PickColor ? QStringLiteral("PickColor") : QStringLiteral("Screenshot"));
     call << m_parentWindow << options;
     m_step = Step::Calling;
+    m_sinceCall.start();
     watch(bus.asyncCall(call, ReplyTimeoutMs), &PortalPicker::onCallReply);
 }
 
@@ -230,24 +236,16 @@ void PortalPicker::onResponse(uint response, const QVariantMap &results)
             takeScreenshot(results);
         break;
     case 1:
-        emit cancelled();
-        break;
     case 2:
-        // The portal's front end says version 2 whatever its backend can do,
-        // and answers 2 both where the backend has no colour picker or cannot
-        // run one (its call fails at once) and, with the wlr backend, where the
-        // user pressed Escape in the desktop's picker. Only a picker that the
-        // user saw took the keyboard from this program: after that, 2 is the
-        // user's cancel. Without it nothing was shown, and the colour picker's
-        // failure leads to the interactive screenshot.
-        if (m_desktopShown) {
+        // The backends disagree on the codes: GNOME's answers 1 for the user's
+        // cancel and 2 for a failure, KDE's 1 for both, also where KWin cannot
+        // run its picker, and the wlr backend 2 for both. What holds on all of
+        // them is the time: a picker that could not run ends at once, before
+        // anyone could see it and press Escape; after that, it was the user.
+        if (m_sinceCall.elapsed() >= QuickAnswerMs)
             emit cancelled();
-        } else if (m_method == Method::PickColor) {
-            m_pickerFailed = true;
-            callPortal(Method::Screenshot);
-        } else {
-            fail(m_pickerFailed ? bothFailed() : QStringLiteral("The desktop's screenshot ended without a picture."));
-        }
+        else
+            fail(m_method == Method::PickColor ? pickerCannotRun() : screenshotCannotRun());
         break;
     default:
         fail(m_method == Method::PickColor

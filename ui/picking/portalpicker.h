@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -34,13 +35,12 @@ public:
     void cancel();
     bool isRunning() const { return m_step != Step::Idle; }
 
-    // The desktop showed something of its own for the running request: its
-    // picker or its screenshot tool took the keyboard from this program. How
-    // the request ends then tells a user's cancel from a failure (onResponse).
-    void noteDesktopShown() { m_desktopShown = true; }
-
     // How long a call may go without a reply before it counts as unanswered.
     static constexpr int ReplyTimeoutMs = 5000;
+    // A request that ends without a result sooner than this after the call
+    // ended before anyone could act on the desktop's picker: the picker never
+    // showed, whatever code the portal gives (onResponse).
+    static constexpr int QuickAnswerMs = 500;
 
     // A channel of the portal's colour, 0 to 1, as 0 to 255: rounded to the
     // nearest value, halves upwards, values outside 0..1 clamped. None for a
@@ -74,10 +74,8 @@ private:
 
     Step m_step = Step::Idle;
     Method m_method = Method::PickColor;
-    bool m_desktopShown = false;
-    // The colour picker ended without showing anything; the screenshot is the
-    // second try.
-    bool m_pickerFailed = false;
+    // Since the running request's call.
+    QElapsedTimer m_sinceCall;
     QString m_parentWindow;
     QString m_handle;  // the request's object path, expected or known
     bool m_listening = false;
