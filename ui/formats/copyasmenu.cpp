@@ -1,25 +1,18 @@
 #include "copyasmenu.h"
 
+#include "lazysubmenu.h"
+
 #include <QAction>
 
 QAction *CopyAsMenu::addTo(QMenu *parent, const QString &objectName, ColourSource colour,
                            Handler chosen)
 {
-    const QString caption = QStringLiteral("Copy As(&A)");
-    QAction *title = parent->addAction(caption);
-    title->setObjectName(objectName + QStringLiteral("_title"));
-    // Made when the parent first opens, as the CSS submenu is.
-    connect(parent, &QMenu::aboutToShow, title,
-            [parent, title, objectName, caption, colour = std::move(colour),
-             chosen = std::move(chosen)] {
-                if (title->menu())
-                    return;
-                auto *menu = new CopyAsMenu(objectName, colour, parent);
-                menu->setTitle(caption);
-                connect(menu, &CopyAsMenu::textChosen, parent, chosen);
-                title->setMenu(menu);
-            });
-    return title;
+    return LazySubmenu::add(parent, QStringLiteral("Copy As(&A)"), objectName,
+                            [objectName, colour = std::move(colour), chosen = std::move(chosen)](QMenu *parent) {
+                                auto *menu = new CopyAsMenu(objectName, colour, parent);
+                                connect(menu, &CopyAsMenu::textChosen, parent, chosen);
+                                return menu;
+                            });
 }
 
 CopyAsMenu::CopyAsMenu(const QString &objectName, ColourSource colour, QWidget *parent)

@@ -2,25 +2,19 @@
 
 #include "colorcodes.h"
 #include "csscolor.h"
+#include "lazysubmenu.h"
 #include "swatchicon.h"
 
 #include <QAction>
 
 QAction *RecentColorsMenu::addTo(QMenu *parent, const QString &objectName, Handler chosen)
 {
-    const QString caption = QStringLiteral("Recent Colours(&N)");
-    QAction *title = parent->addAction(caption);
-    title->setObjectName(objectName + QStringLiteral("_title"));
-    connect(parent, &QMenu::aboutToShow, title,
-            [parent, title, objectName, caption, chosen = std::move(chosen)] {
-                if (title->menu())
-                    return;
-                auto *menu = new RecentColorsMenu(objectName, parent);
-                menu->setTitle(caption);
-                connect(menu, &RecentColorsMenu::colourChosen, parent, chosen);
-                title->setMenu(menu);
-            });
-    return title;
+    return LazySubmenu::add(parent, QStringLiteral("Recent Colours(&N)"), objectName,
+                            [objectName, chosen = std::move(chosen)](QMenu *parent) {
+                                auto *menu = new RecentColorsMenu(objectName, parent);
+                                connect(menu, &RecentColorsMenu::colourChosen, parent, chosen);
+                                return menu;
+                            });
 }
 
 RecentColorsMenu::RecentColorsMenu(const QString &objectName, QWidget *parent)

@@ -1,5 +1,7 @@
 #include "csscopymenu.h"
 
+#include "lazysubmenu.h"
+
 namespace {
 
 using CssColor::Form;
@@ -12,22 +14,12 @@ constexpr std::array<const char *, 4> Suffixes = {"Rgb", "Hsl", "Oklch", "Name"}
 QAction *CssCopyMenu::addTo(QMenu *parent, const QString &objectName, ColourSource colour,
                             Handler chosen)
 {
-    const QString caption = QStringLiteral("Copy as CSS(&C)");
-    QAction *title = parent->addAction(caption);
-    title->setObjectName(objectName + QStringLiteral("_title"));
-    // A submenu is a widget of its own, so it is made only when needed. The
-    // parent's aboutToShow comes before it lays out its items.
-    connect(parent, &QMenu::aboutToShow, title,
-            [parent, title, objectName, caption, colour = std::move(colour),
-             chosen = std::move(chosen)] {
-                if (title->menu())
-                    return;
-                auto *menu = new CssCopyMenu(objectName, colour, parent);
-                menu->setTitle(caption);
-                connect(menu, &CssCopyMenu::formChosen, parent, chosen);
-                title->setMenu(menu);
-            });
-    return title;
+    return LazySubmenu::add(parent, QStringLiteral("Copy as CSS(&C)"), objectName,
+                            [objectName, colour = std::move(colour), chosen = std::move(chosen)](QMenu *parent) {
+                                auto *menu = new CssCopyMenu(objectName, colour, parent);
+                                connect(menu, &CssCopyMenu::formChosen, parent, chosen);
+                                return menu;
+                            });
 }
 
 CssCopyMenu::CssCopyMenu(const QString &objectName, ColourSource colour, QWidget *parent)
