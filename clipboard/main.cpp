@@ -38,29 +38,28 @@ constexpr std::chrono::milliseconds RequestTimeout{5000};
 constexpr size_t MaxRequestBytes = HandOff::MaxTextBytes + 64;
 
 // Standard input up to its end; none when it does not end in time or runs
-// past any request.
+// past any request. Waits in poll(): the descriptor may be shared with
+// whoever started this program, so its flags are left as they are.
 std::optional<std::string> readInput()
 {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + RequestTimeout;
-    ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
     std::string input;
     char buffer[65536];
     while (input.size() <= MaxRequestBytes) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd ready{STDIN_FILENO, POLLIN, 0};
+        const int polled = left > 0 ? ::poll(&ready, 1, int(left)) : 0;
+        if (polled < 0 && errno == EINTR)
+            continue;
+        if (polled <= 0)
+            return std::nullopt;
         const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (n == 0)
             return input;
-        if (n > 0) {
+        if (n > 0)
             input.append(buffer, size_t(n));
-            continue;
-        }
-        if (errno == EINTR)
-            continue;
-        if (errno != EAGAIN)
-            return std::nullopt;
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        pollfd ready{STDIN_FILENO, POLLIN, 0};
-        if (left <= 0 || (::poll(&ready, 1, int(left)) < 0 && errno != EINTR))
+        else if (errno != EINTR && errno != EAGAIN)
             return std::nullopt;
     }
     return std::nullopt;
