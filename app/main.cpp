@@ -73,7 +73,6 @@ int runWindow(int argc, char *argv[])
 // that shows.
 int runPick(int argc, char *argv[], const CommandLineRequest &request)
 {
-    CodeOutput::guard();
     std::thread fontConfiguration = readFontConfiguration();
     ToolkitMessages::hold();
     QApplication app(argc, argv);
@@ -110,6 +109,9 @@ int runPick(int argc, char *argv[], const CommandLineRequest &request)
 
 int main(int argc, char *argv[])
 {
+    // Before anything is opened, so that nothing opened takes a standard
+    // stream's number.
+    CodeOutput::guard();
     // Under a file-size limit a save past the limit would otherwise
     // kill the program with SIGXFSZ; ignored, the write fails with EFBIG and
     // the failure is reported like a full disk, with the slots kept.

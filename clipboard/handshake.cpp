@@ -1,13 +1,26 @@
 #include "handshake.h"
 
+#include "handoff.h"
+
 #include <string>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace {
+
+// Whoever reads may be gone: a failed write must not end this program.
+void writeLine(int fd, std::string_view line)
+{
+    const std::string text = std::string(line) + '\n';
+    [[maybe_unused]] const ssize_t written = ::write(fd, text.data(), text.size());
+}
+
+} // namespace
+
 void Handshake::owned()
 {
-    answer("ok");
+    answer(HandOff::HeldLine);
 }
 
 int Handshake::failed(std::string_view why)
@@ -16,15 +29,21 @@ int Handshake::failed(std::string_view why)
     return 1;
 }
 
+int Handshake::lost(std::string_view why)
+{
+    if (m_answered)
+        writeLine(STDERR_FILENO, "tintbox-clipboard: " + std::string(why));
+    else
+        answer(why);
+    return 1;
+}
+
 void Handshake::answer(std::string_view line)
 {
     if (m_answered)
         return;
     m_answered = true;
-    const std::string text = std::string(line) + '\n';
-    // The starter may be gone: a write to its pipe must not end this program.
-    ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
-    (void)written;
+    writeLine(STDOUT_FILENO, line);
     const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (null >= 0) {
         ::dup2(null, STDOUT_FILENO);

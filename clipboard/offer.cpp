@@ -12,17 +12,6 @@ constexpr std::string_view ColorType = "application/x-color";
 constexpr std::string_view TextTypes[] = {"text/plain;charset=utf-8", "text/plain", "UTF8_STRING", "STRING",
                                           "TEXT"};
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 Offer::Offer(std::string text, std::optional<Rgb> color)
@@ -49,19 +38,4 @@ std::optional<std::string> Offer::data(std::string_view type) const
     std::string bytes(sizeof channels, '\0');
     std::memcpy(bytes.data(), channels, sizeof channels);
     return bytes;
-}
-
-std::optional<Offer::Rgb> Offer::parseColor(std::string_view text)
-{
-    if (text.size() != 7 || text[0] != '#')
-        return std::nullopt;
-    Rgb rgb{};
-    for (int i = 0; i < 3; ++i) {
-        const int high = hexDigit(text[size_t(1 + 2 * i)]);
-        const int low = hexDigit(text[size_t(2 + 2 * i)]);
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        rgb[size_t(i)] = static_cast<unsigned char>(high * 16 + low);
-    }
-    return rgb;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <array>
+#include "handoff.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@
 class Offer
 {
 public:
-    using Rgb = std::array<unsigned char, 3>;
+    using Rgb = HandOff::Rgb;
 
     Offer(std::string text, std::optional<Rgb> color);
 
@@ -23,9 +24,6 @@ public:
     const std::vector<std::string> &types() const { return m_types; }
     // The bytes of one form; none for a form not offered.
     std::optional<std::string> data(std::string_view type) const;
-
-    // "#RRGGBB" (either case) as a colour; none for anything else.
-    static std::optional<Rgb> parseColor(std::string_view text);
 
 private:
     std::string m_text;

@@ -2,15 +2,18 @@
 
 #include "handshake.h"
 #include "offer.h"
+#include "pastes.h"
 
 #include "wlr-data-control-unstable-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 
 #include <wayland-client.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,13 +25,18 @@ namespace WaylandOwner {
 
 namespace {
 
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
 // How long the compositor may take to give the copy's window the keyboard,
 // and to show that it took the selection.
-constexpr int FocusTimeoutMs = 3000;
-constexpr int SelectionTimeoutMs = 1000;
+constexpr auto FocusTimeout = 3000ms;
+constexpr auto SelectionTimeout = 1000ms;
 // How long a compositor that read the code for itself is given to store it
 // before its owner goes.
-constexpr int KeepingGraceMs = 500;
+constexpr auto KeepingGrace = 500ms;
+// How long one paste may take: a program that stops reading is given up then.
+constexpr auto PasteTimeLimit = 5000ms;
 
 struct Globals
 {
@@ -45,6 +53,7 @@ struct Globals
 struct Session
 {
     const Offer *offer = nullptr;
+    Pastes *pastes = nullptr;
     // Whether the selection changed to a non-empty one (ours, right after
     // it was set), and whether ours was replaced since.
     int selections = 0;
@@ -61,26 +70,14 @@ void ignore(void *, A...)
 {
 }
 
-void writeAll(int fd, const std::string &bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += size_t(n);
-    }
-}
-
 void send(void *data, const char *type, int fd)
 {
     auto *session = static_cast<Session *>(data);
     ++session->sends;
-    if (const auto bytes = session->offer->data(type))
-        writeAll(fd, *bytes);
-    ::close(fd);
+    if (auto bytes = session->offer->data(type))
+        session->pastes->add(fd, std::move(*bytes));
+    else
+        ::close(fd);
 }
 
 void cancel(void *data)
@@ -116,14 +113,73 @@ void seatCapabilities(void *data, wl_seat *, uint32_t capabilities)
 }
 const wl_seat_listener seatListener = {seatCapabilities, ignore<wl_seat *, const char *>};
 
-// Serves until the selection is another program's or the compositor is gone.
-int serveUntilReplaced(wl_display *display, const Session &session)
+enum class Pumped { Done, TimeUp, Broken };
+
+// Dispatches the compositor's events and writes the pastes until done()
+// holds, the deadline (on the monotonic clock) passes or the connection
+// breaks. A compositor that keeps sending events stretches no limit.
+template<typename Done>
+Pumped pump(wl_display *display, Pastes &pastes, Clock::time_point deadline, Done done)
 {
-    while (!session.cancelled) {
-        if (wl_display_dispatch(display) < 0)
-            break;
+    std::vector<pollfd> waits;
+    while (!done()) {
+        const Clock::time_point now = Clock::now();
+        if (now >= deadline)
+            return Pumped::TimeUp;
+        while (wl_display_prepare_read(display) != 0) {
+            if (wl_display_dispatch_pending(display) < 0)
+                return Pumped::Broken;
+        }
+        // What the queue held may have done it.
+        if (done()) {
+            wl_display_cancel_read(display);
+            return Pumped::Done;
+        }
+        // A full socket is written once it takes more.
+        short events = POLLIN;
+        if (wl_display_flush(display) < 0) {
+            if (errno != EAGAIN) {
+                wl_display_cancel_read(display);
+                return Pumped::Broken;
+            }
+            events |= POLLOUT;
+        }
+        waits.assign(1, pollfd{wl_display_get_fd(display), events, 0});
+        pastes.addWaits(waits);
+        const Clock::time_point until = std::min(deadline, pastes.nextDeadline());
+        const int timeout = until == Clock::time_point::max()
+                                ? -1
+                                : int(std::max<Clock::rep>(
+                                      0, std::chrono::ceil<std::chrono::milliseconds>(until - now).count()));
+        if (::poll(waits.data(), waits.size(), timeout) < 0 && errno != EINTR) {
+            wl_display_cancel_read(display);
+            return Pumped::Broken;
+        }
+        if (waits[0].revents & (POLLIN | POLLERR | POLLHUP)) {
+            if (wl_display_read_events(display) < 0)
+                return Pumped::Broken;
+        } else {
+            wl_display_cancel_read(display);
+        }
+        if (wl_display_dispatch_pending(display) < 0)
+            return Pumped::Broken;
+        pastes.serve();
     }
-    return 0;
+    return Pumped::Done;
+}
+
+int compositorGone(Handshake &handshake)
+{
+    return handshake.lost("the Wayland compositor went away");
+}
+
+// Serves until the selection is another program's and the pastes begun are
+// done, or the compositor is gone.
+int serveUntilReplaced(wl_display *display, Session &session, Handshake &handshake)
+{
+    const Pumped pumped = pump(display, *session.pastes, Clock::time_point::max(),
+                               [&] { return session.cancelled && session.pastes->empty(); });
+    return pumped == Pumped::Broken ? compositorGone(handshake) : 0;
 }
 
 // --- Through the data-control protocol ------------------------------------
@@ -154,10 +210,12 @@ int copyWithControl(wl_display *display, const Globals &globals, Session &sessio
         zwlr_data_control_source_v1_offer(source, type.c_str());
     session.selections = 0;
     zwlr_data_control_device_v1_set_selection(device, source);
-    if (wl_display_roundtrip(display) < 0 || session.selections == 0 || session.cancelled)
+    if (wl_display_roundtrip(display) < 0)
+        return compositorGone(handshake);
+    if (session.selections == 0 || session.cancelled)
         return handshake.failed("the desktop did not take the copy");
     handshake.owned();
-    return serveUntilReplaced(display, session);
+    return serveUntilReplaced(display, session, handshake);
 }
 
 // --- Through a window that takes the keyboard focus -----------------------
@@ -230,35 +288,6 @@ wl_buffer *transparentPixel(wl_shm *shm)
     return buffer;
 }
 
-// Dispatches until done() holds or the time is up; false when the time ran
-// out or the connection broke.
-template<typename Done>
-bool dispatchUntil(wl_display *display, int timeoutMs, Done done)
-{
-    int left = timeoutMs;
-    while (!done()) {
-        if (left <= 0)
-            return false;
-        while (wl_display_prepare_read(display) != 0) {
-            if (wl_display_dispatch_pending(display) < 0)
-                return false;
-        }
-        wl_display_flush(display);
-        pollfd fd{wl_display_get_fd(display), POLLIN, 0};
-        constexpr int Step = 50;
-        if (::poll(&fd, 1, Step) > 0) {
-            if (wl_display_read_events(display) < 0)
-                return false;
-        } else {
-            wl_display_cancel_read(display);
-            left -= Step;
-        }
-        if (wl_display_dispatch_pending(display) < 0)
-            return false;
-    }
-    return true;
-}
-
 int copyWithFocus(wl_display *display, const Globals &globals, Session &session, Handshake &handshake)
 {
     if (!globals.devices || !globals.compositor || !globals.shm || !globals.shell)
@@ -282,9 +311,11 @@ int copyWithFocus(wl_display *display, const Globals &globals, Session &session,
     wl_surface_attach(surface, pixel, 0, 0);
     wl_surface_commit(surface);
 
-    const bool focused = dispatchUntil(display, FocusTimeoutMs, [&] { return session.focused; });
+    const Pumped focus = pump(display, *session.pastes, Clock::now() + FocusTimeout, [&] { return session.focused; });
     int status = 0;
-    if (focused) {
+    if (focus == Pumped::Broken) {
+        status = compositorGone(handshake);
+    } else if (focus == Pumped::Done) {
         wl_data_device *device = wl_data_device_manager_get_data_device(globals.devices, globals.seat);
         wl_data_device_add_listener(device, &deviceListener, &session);
         wl_display_roundtrip(display);
@@ -296,10 +327,12 @@ int copyWithFocus(wl_display *display, const Globals &globals, Session &session,
         wl_data_device_set_selection(device, source, session.serial);
         // The compositor tells its focused client of the new selection, or
         // (mutter) reads the text at once to keep a copy of its own.
-        const bool taken = dispatchUntil(display, SelectionTimeoutMs, [&] {
+        const Pumped taken = pump(display, *session.pastes, Clock::now() + SelectionTimeout, [&] {
             return session.selections > 0 || session.sends > 0 || session.cancelled;
         });
-        if (!taken || session.cancelled)
+        if (taken == Pumped::Broken)
+            status = compositorGone(handshake);
+        else if (taken == Pumped::TimeUp || session.cancelled)
             status = handshake.failed("the desktop did not take the copy");
     } else {
         status = handshake.failed("the desktop did not give the keyboard to the copy's window");
@@ -317,10 +350,14 @@ int copyWithFocus(wl_display *display, const Globals &globals, Session &session,
     // this early: a compositor that did keeps the code once its owner is
     // gone (mutter does), so serving it on would only leave a process behind.
     if (session.sends > 0) {
-        dispatchUntil(display, KeepingGraceMs, [] { return false; });
-        return 0;
+        if (pump(display, *session.pastes, Clock::now() + KeepingGrace, [] { return false; }) == Pumped::Broken)
+            return compositorGone(handshake);
+        // What the compositor has begun to read, it gets whole.
+        const Pumped written = pump(display, *session.pastes, Clock::time_point::max(),
+                                    [&] { return session.pastes->empty(); });
+        return written == Pumped::Broken ? compositorGone(handshake) : 0;
     }
-    return serveUntilReplaced(display, session);
+    return serveUntilReplaced(display, session, handshake);
 }
 
 } // namespace
@@ -335,8 +372,10 @@ int serve(wl_display *display, const Offer &offer, Handshake &handshake)
         wl_seat_add_listener(globals.seat, &seatListener, &globals);
     wl_display_roundtrip(display);
 
+    Pastes pastes(PasteTimeLimit);
     Session session;
     session.offer = &offer;
+    session.pastes = &pastes;
     int status = 0;
     if (!globals.seat)
         status = handshake.failed("the desktop has no seat, and so no clipboard");

@@ -200,7 +200,7 @@ int Server::run(Handshake &handshake)
         }
     }
     // The X server went away, and the clipboard with it.
-    return 0;
+    return handshake.lost("the X server went away");
 }
 
 } // namespace

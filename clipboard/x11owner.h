@@ -12,7 +12,7 @@ class Offer;
 namespace X11Owner {
 
 // The exit status: 0 once the clipboard is no longer this program's, 1 when
-// the copy failed (the handshake says why).
+// the copy failed (the handshake says why) or the X server went away.
 int serve(const Offer &offer, Handshake &handshake);
 
 } // namespace X11Owner

@@ -4,7 +4,8 @@
 file(GLOB_RECURSE sources
      ${SOURCE_DIR}/model/*.[ch] ${SOURCE_DIR}/model/*.[ch]pp
      ${SOURCE_DIR}/ui/*.[ch] ${SOURCE_DIR}/ui/*.[ch]pp
-     ${SOURCE_DIR}/app/*.[ch]pp ${SOURCE_DIR}/tests/*.[ch]pp ${SOURCE_DIR}/fuzz/*.[ch]pp)
+     ${SOURCE_DIR}/app/*.[ch]pp ${SOURCE_DIR}/clipboard/*.[ch]pp ${SOURCE_DIR}/tests/*.[ch]pp
+     ${SOURCE_DIR}/fuzz/*.[ch]pp)
 foreach(source IN LISTS sources)
   file(STRINGS ${source} climbing REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]*\\.\\./")
   if(climbing)

@@ -1,3 +1,4 @@
+#include "handoff.h"
 #include "offer.h"
 
 #include <QProcess>
@@ -20,6 +21,10 @@ private slots:
     void offersQtColourDataOnlyWithAColour();
     void readsOnlyAFullHexColour_data();
     void readsOnlyAFullHexColour();
+    void readsARequestAsWritten_data();
+    void readsARequestAsWritten();
+    void refusesARequestNotWhole_data();
+    void refusesARequestNotWhole();
     void answersInOneLineWhereNoDisplayIsReached_data();
     void answersInOneLineWhereNoDisplayIsReached();
 };
@@ -114,7 +119,7 @@ void TestClipboardServer::readsOnlyAFullHexColour()
     QFETCH(bool, valid);
 
     // When the colour argument is read
-    const auto color = Offer::parseColor(text.toStdString());
+    const auto color = HandOff::parseColor(text.toStdString());
 
     // Then only #RRGGBB is a colour
     QCOMPARE(color.has_value(), valid);
@@ -126,27 +131,88 @@ void TestClipboardServer::readsOnlyAFullHexColour()
     }
 }
 
+void TestClipboardServer::readsARequestAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<std::optional<Rgb>>("color");
+    QTest::newRow("a code with its colour") << QByteArray("#D2691E") << std::optional<Rgb>(Rgb{0xD2, 0x69, 0x1E});
+    QTest::newRow("without a colour") << QByteArray("210,105,30") << std::optional<Rgb>();
+    QTest::newRow("lines, blanks and a NUL")
+        << QByteArray("Color(\n 1 2\0x", 13) << std::optional<Rgb>(Rgb{0, 0, 0});
+    QTest::newRow("empty") << QByteArray() << std::optional<Rgb>(Rgb{255, 255, 255});
+    QTest::newRow("two megabytes") << QByteArray(2 << 20, 'x') << std::optional<Rgb>(Rgb{1, 2, 3});
+}
+
+void TestClipboardServer::readsARequestAsWritten()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(std::optional<Rgb>, color);
+
+    // Given a request as tintbox writes it
+    const std::string request = HandOff::encode(text.toStdString(), color);
+
+    // When the helper reads it
+    const auto read = HandOff::decode(request);
+
+    // Then it has the code byte for byte and the colour
+    QVERIFY(read.has_value());
+    QCOMPARE(read->text, text.toStdString());
+    QCOMPARE(read->color, color);
+}
+
+void TestClipboardServer::refusesARequestNotWhole_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::newRow("nothing") << QByteArray();
+    QTest::newRow("no header line") << QByteArray("7 #FF6347");
+    QTest::newRow("cut short") << QByteArray("7 #FF6347\n#FF634");
+    QTest::newRow("bytes after the code") << QByteArray("7 #FF6347\n#FF63470");
+    QTest::newRow("no length") << QByteArray(" #FF6347\n");
+    QTest::newRow("a length that is none") << QByteArray("7a\n#FF6347");
+    QTest::newRow("a signed length") << QByteArray("+7\n#FF6347");
+    QTest::newRow("a length past any code") << QByteArray("99999999999999999999\n");
+    QTest::newRow("a colour that is none") << QByteArray("7 tomato\n#FF6347");
+    QTest::newRow("a blank and no colour") << QByteArray("7 \n#FF6347");
+}
+
+void TestClipboardServer::refusesARequestNotWhole()
+{
+    QFETCH(QByteArray, input);
+
+    // When the helper reads an input that is not one whole request
+    const auto read = HandOff::decode(std::string_view(input.constData(), size_t(input.size())));
+
+    // Then it has no code to serve
+    QVERIFY(!read.has_value());
+}
+
 void TestClipboardServer::answersInOneLineWhereNoDisplayIsReached_data()
 {
+    const QByteArray tomato = QByteArray::fromStdString(HandOff::encode("#FF6347", Rgb{255, 99, 71}));
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("no display at all") << QStringList() << QStringList{"#FF6347", "#FF6347"} << 1
+    QTest::newRow("no display at all") << QStringList() << QStringList() << tomato << 1
                                        << "cannot connect to the X server (DISPLAY is not set)";
-    QTest::newRow("no X server") << QStringList{"DISPLAY=:9999"} << QStringList{"#FF6347"} << 1
+    QTest::newRow("no X server") << QStringList{"DISPLAY=:9999"} << QStringList() << tomato << 1
                                  << "cannot connect to the X server :9999";
     QTest::newRow("no Wayland compositor")
-        << QStringList{"WAYLAND_DISPLAY=tintbox-test-none", "XDG_RUNTIME_DIR=/nonexistent"}
-        << QStringList{"#FF6347"} << 1 << "cannot connect to the Wayland display tintbox-test-none";
-    QTest::newRow("a colour that is none") << QStringList() << QStringList{"#FF6347", "tomato"} << 64 << "";
-    QTest::newRow("no text") << QStringList() << QStringList() << 64 << "";
+        << QStringList{"WAYLAND_DISPLAY=tintbox-test-none", "XDG_RUNTIME_DIR=/nonexistent"} << QStringList()
+        << tomato << 1 << "cannot connect to the Wayland display tintbox-test-none";
+    QTest::newRow("a request cut short") << QStringList{"DISPLAY=:9999"} << QStringList() << tomato.chopped(1)
+                                         << 64 << "tintbox-clipboard was not given the whole code";
+    QTest::newRow("no request") << QStringList{"DISPLAY=:9999"} << QStringList() << QByteArray() << 64
+                                << "tintbox-clipboard was not given the whole code";
+    QTest::newRow("the code as an argument") << QStringList() << QStringList{"#FF6347"} << tomato << 64 << "";
 }
 
 void TestClipboardServer::answersInOneLineWhereNoDisplayIsReached()
 {
     QFETCH(QStringList, environment);
     QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
     QFETCH(int, status);
     QFETCH(QString, answer);
 
@@ -158,8 +224,11 @@ void TestClipboardServer::answersInOneLineWhereNoDisplayIsReached()
         variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     server.setProcessEnvironment(variables);
 
-    // When it is started
+    // When it is started and given the request
     server.start(SERVER_PATH, arguments);
+    QVERIFY(server.waitForStarted());
+    server.write(input);
+    server.closeWriteChannel();
     QVERIFY(server.waitForFinished(10000));
 
     // Then it answers why in one line on standard output and ends; a wrong
@@ -167,7 +236,7 @@ void TestClipboardServer::answersInOneLineWhereNoDisplayIsReached()
     QCOMPARE(server.exitStatus(), QProcess::NormalExit);
     QCOMPARE(server.exitCode(), status);
     QCOMPARE(QString::fromUtf8(server.readAllStandardOutput()), answer.isEmpty() ? QString() : answer + u'\n');
-    if (status == 64)
+    if (answer.isEmpty())
         QVERIFY(server.readAllStandardError().startsWith("usage: tintbox-clipboard"));
 }
 

@@ -157,7 +157,7 @@ copy_pick() {
 # The clipboard's servers on this test's X server.
 server_pids() {
     local pid
-    for pid in $(pgrep -f "^$(dirname "$tintbox")/tintbox-clipboard " || true); do
+    for pid in $(pgrep -f "^$(dirname "$tintbox")/tintbox-clipboard( |\$)" || true); do
         tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && echo "$pid"
     done
     true
@@ -192,8 +192,8 @@ copy_elsewhere() {
 need_tools xsel pgrep
 
 # Without a clipboard manager, with something on the clipboard or with its
-# owner cleared: the code (and a CSS form's colour data) is served until
-# another program copies.
+# owner cleared: the code and its colour data are served until another
+# program copies.
 while read -r before root format expected; do
     xsetroot -solid "#$root"
     expected=${expected//_/ }
@@ -201,26 +201,19 @@ while read -r before root format expected; do
     copy_pick "--copy, clipboard $before" 1200 980 --format "$format"
     [ "$copy_status $copy_code" = "0 $expected" ] || fail "--copy, clipboard $before: $copy_status $copy_code"
     expect_clipboard "$expected" "--copy, clipboard $before"
-    # As the window copies them: a CSS form with the colour data, each
-    # channel in 16 bits (0xD2 as 0xD2D2, either byte order), then alpha; a
-    # code as text alone.
-    targets=$(xclip -o -selection clipboard -t TARGETS)
-    if [ "$format" = decimal ]; then
-        case $targets in
-            *application/x-color*) fail "--copy, clipboard $before: colour data offered with a code" ;;
-        esac
-    else
-        r=${root:0:2} g=${root:2:2} b=${root:4:2}
-        colour="$r $r $g $g $b $b ff ff"
-        got=$(xclip -o -selection clipboard -t application/x-color | od -An -tx1 | tr -s ' ' | sed 's/^ //')
-        [ "$got" = "${colour,,}" ] || fail "--copy, clipboard $before: colour data \"$got\", expected \"${colour,,}\""
-    fi
+    # As the window copies a code or a CSS form: with the colour data, each
+    # channel in 16 bits (0xD2 as 0xD2D2, either byte order), then alpha.
+    r=${root:0:2} g=${root:2:2} b=${root:4:2}
+    colour="$r $r $g $g $b $b ff ff"
+    got=$(xclip -o -selection clipboard -t application/x-color | od -An -tx1 | tr -s ' ' | sed 's/^ //')
+    [ "$got" = "${colour,,}" ] || fail "--copy, clipboard $before: colour data \"$got\", expected \"${colour,,}\""
     expect_server "--copy, clipboard $before"
     sleep 0.5
     expect_clipboard "$expected" "--copy, clipboard $before, a moment later"
     copy_elsewhere "--copy, clipboard $before"
 done <<'TABLE'
 text D2691E decimal 210,105,30
+text 3A7BC8 hex 3A7BC8
 cleared 2E8B57 rgb rgb(46_139_87)
 TABLE
 

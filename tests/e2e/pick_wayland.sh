@@ -318,7 +318,6 @@ CONF
     # keeps nothing of an owner that has ended), and that server ends once
     # another program copies.
     local platform colour format code_text
-    # A CSS form goes with its colour data, a code as text alone.
     for platform in wayland xcb; do
         colour=$([ "$platform" = wayland ] && echo 2E8B57 || echo 8B008B)
         format=$([ "$platform" = wayland ] && echo rgb || echo hex)
@@ -339,7 +338,10 @@ CONF
             || fail "--copy ($platform): \$(...) did not return: $(cat "$work/copy.err"; for p in $(pgrep -u "$(id -u)" -f "$bin/tintbox"); do tr '\0' ' ' <"/proc/$p/cmdline"; ls -l "/proc/$p/fd" | tail -n +2; done)"
         [ "$(cat "$work/copied")" = "0 $code_text" ] || fail "--copy ($platform): $(cat "$work/copied" "$work/copy.err")"
         expect_clipboard "$code_text" "--copy ($platform)"
-        [ "$(wl-paste --list-types | grep -cx 'application/x-color')" = "$([ "$format" = rgb ] && echo 1 || echo 0)" ] \
+        # The colour data goes along with a code as with a CSS form, each
+        # channel in 16 bits, then alpha.
+        [ "$(wl-paste -t application/x-color 2>/dev/null | od -An -tx1 | tr -d ' \n')" \
+            = "$(echo "$colour" | sed 's/\(..\)/\1\1/g; s/$/ffff/' | tr 'A-F' 'a-f')" ] \
             || fail "--copy ($platform, $format): colour data wrong among $(wl-paste --list-types | tr '\n' ' ')"
         pgrep -u "$(id -u)" -f "$bin/tintbox-clipboard" >/dev/null || fail "--copy ($platform): nothing serves the code"
         printf 'taken' | wl-copy

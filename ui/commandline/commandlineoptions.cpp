@@ -35,9 +35,10 @@ struct Options
         QStringLiteral("FORMAT"), QStringLiteral("html")};
     QCommandLineOption copy{
         QStringLiteral("copy"),
-        QStringLiteral("With --pick: also puts the code on the clipboard (a CSS form or a saved "
-                       "format with the colour as colour data); tintbox-clipboard serves it once "
-                       "the program has ended.")};
+        QCoreApplication::translate("CommandLineOptions",
+                                    "With --pick: also puts the code on the clipboard, with the colour as "
+                                    "colour data, as the copy commands do; tintbox-clipboard serves it "
+                                    "once the program has ended.")};
     QCommandLineOption recent{
         QStringLiteral("recent"),
         QStringLiteral("Prints the recent colours, one #RRGGBB a line, newest first, and exits.")};

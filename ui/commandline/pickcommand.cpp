@@ -1,6 +1,6 @@
 #include "pickcommand.h"
 
-#include "clipboardserver.h"
+#include "clipboardlauncher.h"
 #include "codeoutput.h"
 #include "colorpick.h"
 #include "exitstatus.h"
@@ -17,11 +17,6 @@ void printLine(std::FILE *stream, const QString &text)
     const QByteArray line = text.toLocal8Bit() + '\n';
     std::fwrite(line.constData(), 1, size_t(line.size()), stream);
     std::fflush(stream);
-}
-
-bool isCss(PickFormat format)
-{
-    return format != PickFormat::Hex && format != PickFormat::Html && format != PickFormat::Decimal;
 }
 
 } // namespace
@@ -65,11 +60,12 @@ void PickCommand::take(const QColor &color)
     }
     const QString unwritten = CodeOutput::write(text);
     // A copy asked for is made even where the output is lost: a desktop
-    // shortcut may run the program with its output closed.
-    // As the window's copy commands put it: the CSS forms and the user's own
-    // formats with the colour as colour data, the codes as text alone.
-    const bool withColor = m_template || isCss(m_format);
-    const QString uncopied = m_copy ? ClipboardServer::hand(text, withColor ? color : QColor()) : QString();
+    // shortcut may run the program with its output closed. As the window's
+    // copy commands do, the colour goes along as colour data.
+    const QString uncopied =
+        m_copy ? ClipboardLauncher::hand(ClipboardLauncher::helperPath(), text,
+                                         {uchar(color.red()), uchar(color.green()), uchar(color.blue())})
+               : QString();
     if (!uncopied.isEmpty())
         fail(QStringLiteral("Cannot put the code on the clipboard: ") + uncopied);
     else if (!unwritten.isEmpty())
