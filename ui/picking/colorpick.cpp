@@ -47,6 +47,7 @@ void ColorPick::start()
         return;
     m_running = true;
     m_look = LoupeLooks::load();
+    m_remembered = m_look;
     if (m_square)
         m_look.square = *m_square;
     m_lookChanged = false;
@@ -134,6 +135,10 @@ void ColorPick::closeScreenshots()
 
 void ColorPick::changeLook(const LoupeLook &look)
 {
+    if (look.zoom != m_look.zoom)
+        m_remembered.zoom = look.zoom;
+    if (look.square != m_look.square)
+        m_remembered.square = look.square;
     m_look = look;
     m_lookChanged = true;
     // Every screen's picture shows the same loupe.
@@ -148,7 +153,7 @@ void ColorPick::end()
     closeScreenshots();
     m_running = false;
     if (m_lookChanged)
-        LoupeLooks::save(m_look);
+        LoupeLooks::save(m_remembered);
     // The desktop's picker, the screenshot or the menu that started the pick
     // had the keyboard; the window takes it back, so its shortcuts work at
     // once.

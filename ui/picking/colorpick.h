@@ -67,9 +67,10 @@ private:
 
     QWidget *m_window;
     std::optional<int> m_square;
-    // The loupe's look for the pick that runs; remembered once it ends if the
-    // user changed it.
+    // The loupe's look for the pick that runs, and what the settings file
+    // keeps of it once the pick ends: what the user changed, never setSquare's.
     LoupeLook m_look;
+    LoupeLook m_remembered;
     bool m_lookChanged = false;
     bool m_running = false;
     ScreenPicker *m_screenPicker = nullptr;
