@@ -165,6 +165,9 @@ while IFS='|' read -r name env options at actions expected; do
     wait_picked
     [ "$got" = "$expected" ] || fail "$name: picked $got, expected $expected"
 done < <(grep -v '^$' <<<"$table")
+# A mean goes into the recent colours as any pick does.
+recent=$("$tintbox" --recent | head -n 2 | tr '\n' ' ')
+[ "$recent" = "#8E8E8E #717171 " ] || fail "recent colours after the means: $recent"
 
 # The zoom and the square the user chose are remembered; --area is not.
 conf="$work/config/tintbox/tintbox.conf"
