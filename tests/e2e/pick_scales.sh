@@ -32,6 +32,12 @@ for at in "0 0" "255 256" "1279 1023" "641 500"; do
     [ "$(pixel $at)" = "$(code_at $at)" ] || fail "the root window at $at holds $(pixel $at), not $(code_at $at)"
 done
 
+# Takes the blanks off both ends of the named variables' values.
+trim() {
+    local name
+    for name in "$@"; do read -r "${name?}" <<<"${!name}"; done
+}
+
 # Starts `tintbox --pick --format hex` with the given options, the
 # environment in $pick_env, and the settings in $work/config; the loupe's
 # window id goes to $loupe.
@@ -45,6 +51,7 @@ start_pick() {
 
 # Waits for the pick to end with status 0 and sets got to what it printed.
 wait_picked() {
+    # shellcheck disable=SC2119 # the last program started
     wait_exit
     [ "$exit_status" -eq 0 ] || fail "exit status $exit_status: $(cat "$work/err")"
     got=$(cat "$work/out")
@@ -92,10 +99,9 @@ ROWS
 
 monitors=one
 while IFS='|' read -r name env dpi screens at keys by taken ratio; do
-    name=$(echo $name) env=$(echo $env) dpi=$(echo $dpi) screens=$(echo $screens) by=$(echo $by)
+    trim name env dpi screens by ratio
     read -r x y <<<"$at"
     read -r tx ty <<<"$taken"
-    ratio=$(echo $ratio)
     if [ "$dpi" = - ]; then xrdb -load /dev/null; else echo "Xft.dpi: $dpi" | xrdb -load; fi
     if [ "$screens" != "$monitors" ]; then
         # Two monitors side by side on the one X screen of 1280 × 1024.
@@ -129,7 +135,9 @@ printf '#define check_width 2\n#define check_height 2\nstatic char check_bits[] 
     >"$work/check.xbm"
 xsetroot -bitmap "$work/check.xbm" -fg white -bg black
 snapshot
-[ "$(pixel 400 300)" = 000000 ] && [ "$(pixel 401 300)" = FFFFFF ] || fail "the checkerboard is not as drawn"
+if [ "$(pixel 400 300)" != 000000 ] || [ "$(pixel 401 300)" != FFFFFF ]; then
+    fail "the checkerboard is not as drawn"
+fi
 
 # The toolkit takes the wheel from the X server's input extension, where
 # xdotool's wheel (a device without scroll axes) never reaches it; with the
@@ -149,7 +157,7 @@ click takes the mean | -                 | --area 3 | 401 300 | click           
 ROWS
 )
 while IFS='|' read -r name env options at actions expected; do
-    name=$(echo $name) env=$(echo $env) options=$(echo $options) expected=$(echo $expected)
+    trim name env options expected
     pick_env=$([ "$env" = - ] || echo "$env")
     # shellcheck disable=SC2086
     xdotool mousemove $at
@@ -177,10 +185,12 @@ start_pick --area 3
 xdotool key plus plus minus bracketright Return
 wait_picked
 [ "$got" = 7A7A7A ] || fail "+ + - ] with --area 3 did not pick the 5 × 5 mean"
-grep -qx 'Zoom=16' "$conf" && grep -qx 'Square=5' "$conf" || fail "settings after + + - ]: $(cat "$conf")"
+grep -qx 'Zoom=16' "$conf" || fail "settings after + + - ]: $(cat "$conf")"
+grep -qx 'Square=5' "$conf" || fail "settings after + + - ]: $(cat "$conf")"
 start_pick
 xdotool click 5 key Return
 wait_picked
 [ "$got" = 000000 ] || fail "--pick without --area took a square"
-grep -qx 'Zoom=11' "$conf" && grep -qx 'Square=5' "$conf" || fail "settings after the wheel: $(cat "$conf")"
+grep -qx 'Zoom=11' "$conf" || fail "settings after the wheel: $(cat "$conf")"
+grep -qx 'Square=5' "$conf" || fail "settings after the wheel: $(cat "$conf")"
 echo "PASS"
