@@ -85,6 +85,7 @@ int runPick(int argc, char *argv[], const CommandLineRequest &request)
     PickCommand pick(request.format, request.copy);
     if (request.custom)
         pick.setTemplate(*request.custom);
+    pick.setArea(request.area);
     // Queued: a pick that fails at once ends the event loop once it runs.
     QObject::connect(&pick, &PickCommand::finished, &app, &QCoreApplication::exit, Qt::QueuedConnection);
     // Nothing of this program shows while the desktop's picker is up: where

@@ -35,10 +35,12 @@ void tst_CommandLine::parse_data()
     QTest::addColumn<PickFormat>("format");
     QTest::addColumn<bool>("copy");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("area");
 
     const auto row = [](const char *name, const QStringList &arguments, Kind kind,
-                        PickFormat format = PickFormat::Html, bool copy = false, const QString &error = {}) {
-        QTest::newRow(name) << (QStringList{"tintbox"} + arguments) << kind << format << copy << error;
+                        PickFormat format = PickFormat::Html, bool copy = false, const QString &error = {},
+                        int area = 1) {
+        QTest::newRow(name) << (QStringList{"tintbox"} + arguments) << kind << format << copy << error << area;
     };
     row("nothing", {}, Kind::Window);
     row("the toolkit's options", {"-platform", "offscreen", "-style", "fusion", "-reverse", "-display", ":3"},
@@ -62,6 +64,9 @@ void tst_CommandLine::parse_data()
     row("-v", {"-v"}, Kind::Version);
     row("recent", {"--recent"}, Kind::Recent);
     row("a saved format", {"--pick", "--format", "SwiftUI", "--copy"}, Kind::Pick, PickFormat::Html, true);
+    row("area 3", {"--pick", "--area", "3", "--format", "hex"}, Kind::Pick, PickFormat::Hex, false, {}, 3);
+    row("area 15", {"--pick", "--area=15"}, Kind::Pick, PickFormat::Html, false, {}, 15);
+    row("area 1", {"--area", "1", "--pick"}, Kind::Pick, PickFormat::Html, false, {}, 1);
 
     const QString formats = QStringLiteral("hex, html, decimal, rgb, hsl, oklch, name");
     // The test's settings folder holds no formats of its own: the examples.
@@ -83,6 +88,13 @@ void tst_CommandLine::parse_data()
         "--recent goes alone.");
     row("recent with a format", {"--recent", "--format", "hex"}, Kind::Usage, PickFormat::Html, false,
         "--recent goes alone.");
+    for (const char *n : {"4", "0", "17", "-1", "3x", ""}) {
+        row(qPrintable(QStringLiteral("area '%1'").arg(QLatin1String(n))), {"--pick", "--area", n}, Kind::Usage,
+            PickFormat::Html, false, QStringLiteral("--area takes an odd number from 1 to 15, not '%1'.").arg(QLatin1String(n)));
+    }
+    row("area without pick", {"--area", "3"}, Kind::Usage, PickFormat::Html, false, "--area goes with --pick.");
+    row("recent with area", {"--recent", "--area", "3"}, Kind::Usage, PickFormat::Html, false,
+        "--recent goes alone.");
     row("saved names are exact", {"--pick", "--format", "swiftui"}, Kind::Usage, PickFormat::Html, false,
         "Unknown format 'swiftui': it is one of " + formats + ". Saved formats: " + saved + '.');
 }
@@ -94,9 +106,11 @@ void tst_CommandLine::parse()
     QFETCH(PickFormat, format);
     QFETCH(bool, copy);
     QFETCH(QString, error);
+    QFETCH(int, area);
 
     const CommandLineRequest request = CommandLineOptions::parse(arguments);
     QCOMPARE(request.kind, kind);
+    QCOMPARE(request.area, area);
     QCOMPARE(request.format, format);
     QCOMPARE(request.copy, copy);
     QCOMPARE(request.error, error);
@@ -115,16 +129,16 @@ void tst_CommandLine::exitStatus_data()
     QTest::addColumn<QString>("out");    // a regular expression the whole output matches
     QTest::addColumn<QString>("err");
 
-    const QString usage = QStringLiteral("Usage: tintbox \\[--pick \\[--format FORMAT\\] \\[--copy\\]\\] "
+    const QString usage = QStringLiteral("Usage: tintbox \\[--pick \\[--format FORMAT\\] \\[--copy\\] \\[--area N\\]\\] "
                                          "\\| --help \\| --version\n");
     QTest::newRow("help") << QStringList{"--help"} << ExitStatus::Picked
                           << "Usage: tintbox \\[options\\]\n(.*\n)*"
                              "  -h, --help .*\n  -v, --version .*\n  --pick .*\n(.*\n)*  --format <FORMAT> .*\n"
-                             "(.*\n)*  --copy .*\n(.*\n)*Exit statuses:\n  0 .*\n  1 .*\n  2 .*\n(.*\n)*"
+                             "(.*\n)*  --copy .*\n(.*\n)*  --area <N> .*\n(.*\n)*Exit statuses:\n  0 .*\n  1 .*\n  2 .*\n(.*\n)*"
                              "  3 .*\n  64  a wrong command line\n"
                              "\nFormats for --format: the built-in hex, html, decimal, rgb, hsl, oklch, "
                              "name, and the copy formats saved in \"Copy Formats…\": Qt, Android, SwiftUI, "
-                             "GLSL, Tailwind\\.\n--recent .*\n"
+                             "GLSL, Tailwind\\.\n--recent .*\n--area above 1 exits with 2 .*\nIn the loupe, .*\n"
                           << "";
     QTest::newRow("version") << QStringList{"--version"} << ExitStatus::Picked << "Tintbox 3\\.5\n" << "";
     QTest::newRow("unknown option") << QStringList{"--pick", "--bogus"} << ExitStatus::Usage << ""
@@ -135,9 +149,15 @@ void tst_CommandLine::exitStatus_data()
                                 + usage;
     QTest::newRow("an argument") << QStringList{"color.lib"} << ExitStatus::Usage << ""
                                  << "tintbox: Unexpected argument 'color\\.lib'\\.\n" + usage;
-    QTest::newRow("no portal") << QStringList{"--pick", "--format", "name"} << ExitStatus::Failed << ""
+    QTest::newRow("no portal") << QStringList{"--pick", "--format", "name", "--area", "1"} << ExitStatus::Failed << ""
                                << "tintbox: Cannot pick from the screen: this session has no D-Bus session "
                                   "bus on which to ask the desktop portal\\.\n";
+    QTest::newRow("even area") << QStringList{"--pick", "--area", "2"} << ExitStatus::Usage << ""
+                               << "tintbox: --area takes an odd number from 1 to 15, not '2'\\.\n" + usage;
+    // Without an X server the desktop's picker would pick: one pixel only.
+    QTest::newRow("area without X") << QStringList{"--pick", "--area", "3"} << ExitStatus::Failed << ""
+                                    << "tintbox: --area above 1 needs an X11 session: on this session the "
+                                       "desktop's picker takes a single pixel\\.\n";
     QTest::newRow("no display") << QStringList{"-platform", "xcb", "-display", ":65534", "--pick"}
                                 << ExitStatus::Failed << "" << "tintbox: could not connect to display :65534\n";
 }

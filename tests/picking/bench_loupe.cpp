@@ -9,8 +9,11 @@
 //   bench_loupe [MOVES]                  wall time per move (default 2000)
 //   bench_loupe --moves N                N moves for callgrind:
 //   valgrind --tool=callgrind --toggle-collect='*ScreenPicker::followPointer*' bench_loupe --moves N
-// counts what the moves themselves cost (reading the pixels, the loupe's place
-// and its patch); --toggle-collect='*Loupe::paintEvent*' counts the repaints.
+// counts what the moves themselves cost (reading the pixels, the loupe's place,
+// its patch and the mean of its square); --toggle-collect='*Loupe::paintEvent*'
+// counts the repaints, and '*QWidgetRepaintManager::paintAndFlush*' the
+// repaints with their copy to the X server.
+//   --zoom Z --square S                  the loupe's look (default 11 and 1)
 
 #include "loupe.h"
 #include "screenpicker.h"
@@ -68,14 +71,25 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     int moves = 2000;
-    if (argc == 3 && std::strcmp(argv[1], "--moves") == 0)
-        moves = std::atoi(argv[2]);
-    else if (argc == 2)
-        moves = std::atoi(argv[1]);
+    LoupeLook look;
+    for (int i = 1; i < argc; ++i) {
+        const bool valued = i + 1 < argc;
+        if (valued && std::strcmp(argv[i], "--moves") == 0)
+            moves = std::atoi(argv[++i]);
+        else if (valued && std::strcmp(argv[i], "--zoom") == 0)
+            look.zoom = std::atoi(argv[++i]);
+        else if (valued && std::strcmp(argv[i], "--square") == 0)
+            look.square = std::atoi(argv[++i]);
+        else
+            moves = std::atoi(argv[i]);
+    }
+    if (!LoupeLooks::isZoom(look.zoom) || !LoupeLooks::isSquare(look.square))
+        qFatal("no such zoom or square");
 
     Pointer pointer;
     pointer.moveTo(QPoint(200, 200));
     ScreenPicker picker;
+    picker.setLook(look);
     QString why;
     if (!picker.start(&why))
         qFatal("the pick did not start: %s", qPrintable(why));
@@ -95,7 +109,8 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
     }
     const qint64 ns = timer.nsecsElapsed();
-    std::printf("%d moves: %.1f microseconds per move, repaint included\n", moves,
+    std::printf("%d moves at zoom %d, square %d: %.1f microseconds per move, repaint included\n", moves, look.zoom,
+                look.square,
                 moves > 0 ? ns / 1000.0 / moves : 0.0);
     return 0;
 }

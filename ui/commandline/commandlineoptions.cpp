@@ -3,6 +3,7 @@
 #include "colorcodes.h"
 #include "copyformats.h"
 #include "exitstatus.h"
+#include "loupelook.h"
 #include "recentcolors.h"
 
 #include <QCommandLineOption>
@@ -39,6 +40,15 @@ struct Options
                                     "With --pick: also puts the code on the clipboard, with the colour as "
                                     "colour data, as the copy commands do; tintbox-clipboard serves it "
                                     "once the program has ended.")};
+    QCommandLineOption area{
+        QStringLiteral("area"),
+        QCoreApplication::translate(
+            "CommandLineOptions",
+            "With --pick: picks the mean of a square of N × N pixels around the pointer, N odd "
+            "from 1 (the default) to 15, channel by channel, of the codes as the screen shows "
+            "them. Only where Tintbox reads the screen itself (X11), not through the desktop's "
+            "own picker."),
+        QStringLiteral("N")};
     QCommandLineOption recent{
         QStringLiteral("recent"),
         QStringLiteral("Prints the recent colours, one #RRGGBB a line, newest first, and exits.")};
@@ -84,12 +94,13 @@ void prepare(QCommandLineParser &parser, const Options &options)
                        "opens its window."));
     parser.addOptions({options.help, options.version, options.pick, options.format, options.copy});
     parser.addOption(options.recent);
+    parser.addOption(options.area);
     addToolkitOptions(parser);
 }
 
 QString usageLine()
 {
-    return QStringLiteral("Usage: %1 [--pick [--format FORMAT] [--copy]] | --help | --version")
+    return QStringLiteral("Usage: %1 [--pick [--format FORMAT] [--copy] [--area N]] | --help | --version")
         .arg(QLatin1String(ProgramName));
 }
 
@@ -122,14 +133,28 @@ CommandLineRequest parse(const QStringList &arguments)
     if (parser.isSet(options.version))
         return {.kind = CommandLineRequest::Kind::Version};
     if (parser.isSet(options.recent)) {
-        if (parser.isSet(options.pick) || parser.isSet(options.format) || parser.isSet(options.copy))
+        if (parser.isSet(options.pick) || parser.isSet(options.format) || parser.isSet(options.copy)
+            || parser.isSet(options.area))
             return usage(QStringLiteral("--recent goes alone."));
         return {.kind = CommandLineRequest::Kind::Recent};
     }
     if (!parser.isSet(options.pick)) {
         if (parser.isSet(options.format) || parser.isSet(options.copy))
             return usage(QStringLiteral("--format and --copy go with --pick."));
+        if (parser.isSet(options.area))
+            return usage(QCoreApplication::translate("CommandLineOptions", "--area goes with --pick."));
         return {};
+    }
+    int area = 1;
+    if (parser.isSet(options.area)) {
+        bool number = false;
+        const QString value = parser.value(options.area);
+        area = value.toInt(&number);
+        if (!number || !LoupeLooks::isSquare(area)) {
+            return usage(QCoreApplication::translate("CommandLineOptions",
+                                                     "--area takes an odd number from 1 to 15, not '%1'.")
+                             .arg(value));
+        }
     }
     const QString formatName = parser.value(options.format);
     const auto format = PickFormats::ofName(formatName);
@@ -144,6 +169,7 @@ CommandLineRequest parse(const QStringList &arguments)
     return {.kind = CommandLineRequest::Kind::Pick,
             .format = format.value_or(PickFormat::Html),
             .copy = parser.isSet(options.copy),
+            .area = area,
             .custom = custom};
 }
 
@@ -171,7 +197,13 @@ int answer(const CommandLineRequest &request)
                           + QStringLiteral("\nFormats for --format: the built-in %1, and the copy "
                                            "formats saved in \"Copy Formats…\": %2.\n"
                                            "--recent prints the recent colours, newest first.\n")
-                                .arg(PickFormats::names(), savedNames()));
+                                .arg(PickFormats::names(), savedNames())
+                          + QCoreApplication::translate(
+                              "CommandLineOptions",
+                              "--area above 1 exits with 2 on a Wayland session, where the desktop's "
+                              "picker takes a single pixel.\n"
+                              "In the loupe, the wheel and + and - zoom, [ and ] and Shift with the "
+                              "wheel change the square.\n"));
         return ExitStatus::Picked;
     }
     case CommandLineRequest::Kind::Version:

@@ -13,7 +13,7 @@ struct CommandLineRequest
 {
     enum class Kind {
         Window,   // no option of the program's own: the main window, as always
-        Pick,     // --pick, with --format and --copy
+        Pick,     // --pick, with --format, --copy and --area
         Help,     // --help
         Version,  // --version
         Recent,   // --recent
@@ -23,6 +23,8 @@ struct CommandLineRequest
     Kind kind = Kind::Window;
     PickFormat format = PickFormat::Html;
     bool copy = false;
+    // --area N: the side of the square of pixels whose mean is picked.
+    int area = 1;
     QString error;
     // --format NAME of a saved copy format: its template, in place of format.
     std::optional<ColorTemplate> custom;

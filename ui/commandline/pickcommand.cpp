@@ -7,6 +7,7 @@
 #include "recentcolors.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -37,6 +38,15 @@ PickCommand::~PickCommand() = default;
 
 void PickCommand::start()
 {
+    // The desktop's picker gives one pixel and nothing of its neighbours: a
+    // mean there would be a lie.
+    if (m_area > 1 && ColorPick::usesPortal()) {
+        fail(QCoreApplication::translate("PickCommand",
+                                         "--area above 1 needs an X11 session: on this session the "
+                                         "desktop's picker takes a single pixel."));
+        return;
+    }
+    m_pick->setSquare(m_area);
     m_pick->start();
 }
 

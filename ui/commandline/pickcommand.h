@@ -24,6 +24,8 @@ public:
     // Prints (and copies) the colour in a saved copy format's template
     // rather than the built-in format.
     void setTemplate(const ColorTemplate &format) { m_template = format; }
+    // Picks the mean of a square of this side (odd, 1 to 15) around the pointer.
+    void setArea(int area) { m_area = area; }
 
     // Starts the pick. finished follows, once, with the exit status.
     void start();
@@ -42,6 +44,7 @@ private:
     PickFormat m_format;
     std::optional<ColorTemplate> m_template;
     bool m_copy;
+    int m_area = 1;
     ColorPick *m_pick;
     bool m_finished = false;
 };

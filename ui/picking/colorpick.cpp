@@ -46,6 +46,11 @@ void ColorPick::start()
     if (m_running)
         return;
     m_running = true;
+    m_look = LoupeLooks::load();
+    m_remembered = m_look;
+    if (m_square)
+        m_look.square = *m_square;
+    m_lookChanged = false;
     if (usesPortal())
         startWithPortal();
     else
@@ -58,7 +63,9 @@ void ColorPick::startOnScreen()
         m_screenPicker = new ScreenPicker(this);
         connect(m_screenPicker, &ScreenPicker::picked, this, &ColorPick::take);
         connect(m_screenPicker, &ScreenPicker::cancelled, this, &ColorPick::giveUp);
+        connect(m_screenPicker, &ScreenPicker::lookChanged, this, &ColorPick::changeLook);
     }
+    m_screenPicker->setLook(m_look);
     QString why;
     if (!m_screenPicker->start(&why))
         fail(why);
@@ -108,6 +115,8 @@ void ColorPick::showScreenshot(const QImage &screenshot)
         auto *picker = new ScreenshotPicker(screenshot);
         connect(picker, &ScreenshotPicker::picked, this, &ColorPick::take);
         connect(picker, &ScreenshotPicker::cancelled, this, &ColorPick::giveUp);
+        connect(picker, &ScreenshotPicker::lookChanged, this, &ColorPick::changeLook);
+        picker->setLook(m_look);
         m_screenshots.append(picker);
         picker->start(screen, part, screen == active);
     }
@@ -124,10 +133,27 @@ void ColorPick::closeScreenshots()
     m_screenshots.clear();
 }
 
+void ColorPick::changeLook(const LoupeLook &look)
+{
+    if (look.zoom != m_look.zoom)
+        m_remembered.zoom = look.zoom;
+    if (look.square != m_look.square)
+        m_remembered.square = look.square;
+    m_look = look;
+    m_lookChanged = true;
+    // Every screen's picture shows the same loupe.
+    for (const QPointer<ScreenshotPicker> &picker : std::as_const(m_screenshots)) {
+        if (picker)
+            picker->setLook(look);
+    }
+}
+
 void ColorPick::end()
 {
     closeScreenshots();
     m_running = false;
+    if (m_lookChanged)
+        LoupeLooks::save(m_remembered);
     // The desktop's picker, the screenshot or the menu that started the pick
     // had the keyboard; the window takes it back, so its shortcuts work at
     // once.

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "loupelook.h"
+
 #include <QColor>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+
+#include <optional>
 
 class PortalPicker;
 class QWidget;
@@ -41,6 +45,10 @@ public:
     // Whether this session picks through the desktop portal.
     static bool usesPortal();
 
+    // The side of the square that every pick starts with, in place of the
+    // one remembered; the remembered one stays unless the user changes it.
+    void setSquare(int square) { m_square = square; }
+
 signals:
     void picked(const QColor &color);
     void cancelled();
@@ -55,8 +63,15 @@ private:
     void take(const QColor &color);
     void giveUp();
     void fail(const QString &why);
+    void changeLook(const LoupeLook &look);
 
     QWidget *m_window;
+    std::optional<int> m_square;
+    // The loupe's look for the pick that runs, and what the settings file
+    // keeps of it once the pick ends: what the user changed, never setSquare's.
+    LoupeLook m_look;
+    LoupeLook m_remembered;
+    bool m_lookChanged = false;
     bool m_running = false;
     ScreenPicker *m_screenPicker = nullptr;
     PortalPicker *m_portal = nullptr;

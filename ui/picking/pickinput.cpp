@@ -1,5 +1,7 @@
 #include "pickinput.h"
 
+#include <cstdlib>
+
 PickInput::Meaning PickInput::press(Qt::MouseButton button)
 {
     if (m_pressed != Qt::NoButton || (button != Qt::LeftButton && button != Qt::RightButton))
@@ -35,7 +37,57 @@ PickInput::Meaning PickInput::key(int key, QPoint *step)
     case Qt::Key_Down:
         *step = QPoint(0, 1);
         return Meaning::Step;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return Meaning::ZoomIn;
+    case Qt::Key_Minus:
+        return Meaning::ZoomOut;
+    case Qt::Key_BracketRight:
+        return Meaning::Grow;
+    case Qt::Key_BracketLeft:
+        return Meaning::Shrink;
     default:
         return Meaning::Nothing;
     }
+}
+
+PickInput::Meaning PickInput::wheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers)
+{
+    // Some desktops turn a wheel held with Shift into a sideways one.
+    m_turned += angleDelta.y() != 0 ? angleDelta.y() : angleDelta.x();
+    if (std::abs(m_turned) < Notch)
+        return Meaning::Nothing;
+    const bool away = m_turned > 0;
+    m_turned = 0;
+    if (modifiers & Qt::ShiftModifier)
+        return away ? Meaning::Grow : Meaning::Shrink;
+    return away ? Meaning::ZoomIn : Meaning::ZoomOut;
+}
+
+void PickInput::reset()
+{
+    m_pressed = Qt::NoButton;
+    m_turned = 0;
+}
+
+LoupeLook PickInput::lookAfter(Meaning meaning, const LoupeLook &look)
+{
+    LoupeLook after = look;
+    switch (meaning) {
+    case Meaning::ZoomIn:
+        after.zoom = LoupeLooks::zoomedIn(look.zoom);
+        break;
+    case Meaning::ZoomOut:
+        after.zoom = LoupeLooks::zoomedOut(look.zoom);
+        break;
+    case Meaning::Grow:
+        after.square = LoupeLooks::grown(look.square);
+        break;
+    case Meaning::Shrink:
+        after.square = LoupeLooks::shrunk(look.square);
+        break;
+    default:
+        break;
+    }
+    return after;
 }

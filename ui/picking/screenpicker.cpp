@@ -1,6 +1,7 @@
 #include "screenpicker.h"
 
 #include "loupe.h"
+#include "pixelmean.h"
 #include "xcbscreen.h"
 
 #include <QCursor>
@@ -8,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWheelEvent>
 #include <QWindow>
 
 ScreenPicker::ScreenPicker(QObject *parent)
@@ -41,6 +43,7 @@ bool ScreenPicker::start(QString *why)
         m_loupe->setCursor(Qt::CrossCursor);
         m_loupe->setMouseTracking(true);
     }
+    m_loupe->setLook(m_look);
     followPointer(QCursor::pos());
     m_loupe->show();
 
@@ -99,24 +102,50 @@ void ScreenPicker::followPointer(QPointF pointer)
     // its old place may lie over them, its new one never does, and the server
     // moves it before it reads.
     const QRect before = m_loupe->geometry();
-    m_loupe->move(Loupe::placeFor(pointer, m_loupe->size(), screen->geometry()));
-    m_loupe->setPatch(m_screen->read(QRect(*at - QPoint(Loupe::Radius, Loupe::Radius),
-                                           QSize(Loupe::Side, Loupe::Side)),
-                                     Loupe::Outside));
+    m_loupe->move(Loupe::placeFor(pointer, m_loupe->size(), screen->geometry(),
+                                  m_loupe->clearance(screen->devicePixelRatio())));
+    const int radius = m_loupe->radius();
+    const QRect shown(*at - QPoint(radius, radius), QSize(m_loupe->side(), m_loupe->side()));
+    m_loupe->setPatch(m_screen->read(shown, Loupe::Outside),
+                      (shown & m_screen->bounds()).translated(-shown.topLeft()));
     // A window that the loupe uncovered draws itself again a moment later;
     // until then the server may still hold the loupe's pixels there.
-    const int reach = Loupe::Radius + 2;
+    const int reach = radius + 2;
     if (m_loupe->isVisible()
         && before.intersects(QRect(pointer.toPoint() - QPoint(reach, reach), QSize(2 * reach, 2 * reach))))
         m_refresh.start();
 }
 
-std::optional<QRgb> ScreenPicker::pixelUnderPointer() const
+std::optional<QRgb> ScreenPicker::colourUnderPointer() const
 {
     const auto at = m_screen->pointer();
     if (!at)
         return std::nullopt;
-    return m_screen->read(QRect(*at, QSize(1, 1)), Loupe::Outside).pixel(0, 0);
+    // Read afresh, and only where pixels are: the mean counts no others.
+    const int half = m_look.square / 2;
+    const QRect square = QRect(*at - QPoint(half, half), QSize(m_look.square, m_look.square)) & m_screen->bounds();
+    if (square.isEmpty())
+        return std::nullopt;
+    const QImage pixels = m_screen->read(square, Loupe::Outside);
+    return PixelMean::of(pixels, pixels.rect());
+}
+
+void ScreenPicker::setLook(const LoupeLook &look)
+{
+    m_look = look;
+    if (m_running) {
+        m_loupe->setLook(look);
+        followPointer(QCursor::pos());
+    }
+}
+
+void ScreenPicker::changeLook(PickInput::Meaning meaning)
+{
+    const LoupeLook look = PickInput::lookAfter(meaning, m_look);
+    if (look == m_look)
+        return;
+    setLook(look);
+    emit lookChanged(look);
 }
 
 bool ScreenPicker::eventFilter(QObject *watched, QEvent *event)
@@ -161,6 +190,11 @@ bool ScreenPicker::handleInput(QEvent *event)
     case QEvent::KeyPress:
         meaning = PickInput::key(static_cast<QKeyEvent *>(event)->key(), &step);
         break;
+    case QEvent::Wheel: {
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        meaning = m_input.wheel(wheel->angleDelta(), wheel->modifiers());
+        break;
+    }
     default:
         break;
     }
@@ -168,19 +202,25 @@ bool ScreenPicker::handleInput(QEvent *event)
     case PickInput::Meaning::Nothing:
         break;
     case PickInput::Meaning::LeftPressed:
-        m_pressedPixel = pixelUnderPointer();
+        m_pressedPixel = colourUnderPointer();
         break;
     case PickInput::Meaning::TakePressed:
         take(m_pressedPixel);
         break;
     case PickInput::Meaning::TakeCurrent:
-        take(pixelUnderPointer());
+        take(colourUnderPointer());
         break;
     case PickInput::Meaning::GiveUp:
         cancel();
         break;
     case PickInput::Meaning::Step:
         m_screen->movePointer(step.x(), step.y());
+        break;
+    case PickInput::Meaning::ZoomIn:
+    case PickInput::Meaning::ZoomOut:
+    case PickInput::Meaning::Grow:
+    case PickInput::Meaning::Shrink:
+        changeLook(meaning);
         break;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loupelook.h"
 #include "pickinput.h"
 
 #include <QColor>
@@ -31,9 +32,14 @@ public:
     bool start(QString *why);
     bool isRunning() const { return m_running; }
 
+    // The loupe's zoom and square, for this pick and the next.
+    void setLook(const LoupeLook &look);
+
 signals:
     void picked(const QColor &color);
     void cancelled();
+    // The user zoomed or changed the square.
+    void lookChanged(const LoupeLook &look);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -44,7 +50,9 @@ private:
     // toolkit puts the pointer; the pixels come from where the server does.
     void followPointer(QPointF pointer);
     bool handleInput(QEvent *event);
-    std::optional<QRgb> pixelUnderPointer() const;
+    // The mean of the square around the pixel under the pointer.
+    std::optional<QRgb> colourUnderPointer() const;
+    void changeLook(PickInput::Meaning meaning);
     void take(std::optional<QRgb> pixel);
     void cancel();
     void stop();
@@ -54,9 +62,10 @@ private:
 
     std::unique_ptr<XcbScreen> m_screen;
     std::unique_ptr<Loupe> m_loupe;
+    LoupeLook m_look;
     bool m_running = false;
     PickInput m_input;
-    // The pixel under the pointer when the left button went down.
+    // The colour under the pointer when the left button went down.
     std::optional<QRgb> m_pressedPixel;
     QTimer m_refresh;
 };

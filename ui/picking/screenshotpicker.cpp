@@ -1,6 +1,7 @@
 #include "screenshotpicker.h"
 
 #include "loupe.h"
+#include "pixelmean.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -74,16 +76,17 @@ void ScreenshotPicker::showPixel(QPoint pixel, QPointF pointer)
 {
     m_pixel = pixel;
     m_pointer = pointer;
-    QImage patch(Loupe::Side, Loupe::Side, QImage::Format_RGB32);
-    for (int y = 0; y < Loupe::Side; ++y) {
+    const int side = m_loupe->side();
+    const QPoint first = pixel - QPoint(m_loupe->radius(), m_loupe->radius());
+    QImage patch(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y) {
         auto *line = reinterpret_cast<QRgb *>(patch.scanLine(y));
-        const int sy = pixel.y() - Loupe::Radius + y;
-        for (int x = 0; x < Loupe::Side; ++x) {
-            const int sx = pixel.x() - Loupe::Radius + x;
-            line[x] = m_screenshot.valid(sx, sy) ? m_screenshot.pixel(sx, sy) : Loupe::Outside;
+        for (int x = 0; x < side; ++x) {
+            const QPoint at = first + QPoint(x, y);
+            line[x] = m_screenshot.valid(at) ? m_screenshot.pixel(at) : Loupe::Outside;
         }
     }
-    m_loupe->setPatch(patch);
+    m_loupe->setPatch(patch, m_screenshot.rect().translated(-first));
     m_loupe->move(Loupe::placeFor(pointer, m_loupe->size(), rect()));
     m_loupe->show();
 }
@@ -105,7 +108,7 @@ void ScreenshotPicker::mousePressEvent(QMouseEvent *event)
 {
     if (m_input.press(event->button()) == PickInput::Meaning::LeftPressed) {
         showPixel(pixelAt(event->position()), event->position());
-        m_pressedPixel = pixelShown();
+        m_pressedPixel = colourShown();
     }
 }
 
@@ -126,15 +129,22 @@ void ScreenshotPicker::mouseReleaseEvent(QMouseEvent *event)
 void ScreenshotPicker::keyPressEvent(QKeyEvent *event)
 {
     QPoint step;
-    switch (PickInput::key(event->key(), &step)) {
+    const PickInput::Meaning meaning = PickInput::key(event->key(), &step);
+    switch (meaning) {
     case PickInput::Meaning::GiveUp:
         finish(std::nullopt);
         break;
     case PickInput::Meaning::TakeCurrent:
-        finish(pixelShown());
+        finish(colourShown());
         break;
     case PickInput::Meaning::Step:
         showPixel(m_pixel + step, m_pointer + QPointF(step) / m_scale);
+        break;
+    case PickInput::Meaning::ZoomIn:
+    case PickInput::Meaning::ZoomOut:
+    case PickInput::Meaning::Grow:
+    case PickInput::Meaning::Shrink:
+        changeLook(meaning);
         break;
     default:
         break;
@@ -147,11 +157,31 @@ void ScreenshotPicker::leaveEvent(QEvent *)
     m_loupe->hide();
 }
 
-std::optional<QRgb> ScreenshotPicker::pixelShown() const
+std::optional<QRgb> ScreenshotPicker::colourShown() const
 {
-    if (!m_screenshot.valid(m_pixel))
-        return std::nullopt;
-    return m_screenshot.pixel(m_pixel);
+    const int square = m_loupe->look().square;
+    return PixelMean::of(m_screenshot, QRect(m_pixel - QPoint(square / 2, square / 2), QSize(square, square)));
+}
+
+void ScreenshotPicker::setLook(const LoupeLook &look)
+{
+    m_loupe->setLook(look);
+    if (m_loupe->isVisible())
+        showPixel(m_pixel, m_pointer);
+}
+
+void ScreenshotPicker::changeLook(PickInput::Meaning meaning)
+{
+    const LoupeLook look = PickInput::lookAfter(meaning, m_loupe->look());
+    if (look == m_loupe->look())
+        return;
+    setLook(look);
+    emit lookChanged(look);
+}
+
+void ScreenshotPicker::wheelEvent(QWheelEvent *event)
+{
+    changeLook(m_input.wheel(event->angleDelta(), event->modifiers()));
 }
 
 void ScreenshotPicker::closeEvent(QCloseEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loupelook.h"
 #include "pickinput.h"
 
 #include <QColor>
@@ -41,9 +42,14 @@ public:
     // The picture pixel the loupe shows in its centre.
     QPoint pixel() const { return m_pixel; }
 
+    // The loupe's zoom and square.
+    void setLook(const LoupeLook &look);
+
 signals:
     void picked(const QColor &color);
     void cancelled();
+    // The user zoomed or changed the square.
+    void lookChanged(const LoupeLook &look);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -51,14 +57,16 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     QPoint pixelAt(QPointF position) const;
     void showPixel(QPoint pixel, QPointF pointer);
-    // The picture pixel in the loupe's centre; none outside the picture.
-    std::optional<QRgb> pixelShown() const;
+    // The mean of the square around the loupe's centre; none outside the picture.
+    std::optional<QRgb> colourShown() const;
+    void changeLook(PickInput::Meaning meaning);
     void finish(std::optional<QRgb> pixel);
 
     QImage m_screenshot;

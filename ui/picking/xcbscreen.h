@@ -26,6 +26,9 @@ public:
     // The pointer on the root window; none while it is on another X screen.
     std::optional<QPoint> pointer() const;
 
+    // The root window's rectangle, which holds every pixel there is.
+    QRect bounds() const { return m_bounds; }
+
     // The pixels of the rectangle as an RGB32 image of its size. Only the part
     // on the root window is asked of the server; the rest is painted outside.
     QImage read(const QRect &rect, QRgb outside) const;
