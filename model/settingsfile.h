@@ -17,7 +17,7 @@
 // programs build on the same old value.
 namespace SettingsFile {
 
-inline constexpr qsizetype MaxBytes = 16 * 1024 * 1024;
+inline constexpr qsizetype MaxBytes = 4 * 1024 * 1024;
 // How long a change waits for another program's lock by default.
 inline constexpr int LockWaitMilliseconds = 3000;
 

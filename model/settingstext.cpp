@@ -33,8 +33,12 @@ char escapedCharacter(char letter)
 
 } // namespace
 
-SettingsText::SettingsText(QByteArrayView bytes)
+SettingsText::SettingsText(const QByteArray &text)
+    : m_bytes(text)
 {
+    // Keys and values stay in the file's bytes: a line read costs no copy.
+    const auto in = [this](QByteArrayView part) { return QByteArray::fromRawData(part.data(), part.size()); };
+    const QByteArrayView bytes = m_bytes;
     qsizetype current = -1;  // no group yet: the keys before any header
     bool damaged = false;
     qsizetype start = 0;
@@ -60,8 +64,7 @@ SettingsText::SettingsText(QByteArrayView bytes)
             continue;
         if (current < 0)
             current = groupFor(QString(), QByteArrayLiteral("General"));
-        put(m_groups[current], line.first(equals).trimmed().toByteArray(),
-            line.sliced(equals + 1).trimmed().toByteArray());
+        put(m_groups[current], in(line.first(equals).trimmed()), in(line.sliced(equals + 1).trimmed()));
     }
 }
 

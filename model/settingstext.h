@@ -20,7 +20,8 @@ class SettingsText
 {
 public:
     SettingsText() = default;
-    explicit SettingsText(QByteArrayView bytes);
+    // Keeps the bytes (shared, not copied) for the values it reads.
+    explicit SettingsText(const QByteArray &bytes);
 
     std::optional<QString> value(QStringView group, QStringView key) const;
     bool contains(QStringView group, QStringView key) const;
@@ -58,6 +59,7 @@ private:
     static QByteArray keyText(QStringView key);
     static void put(Group &group, const QByteArray &key, const QByteArray &value);
 
+    QByteArray m_bytes;  // what the keys and values read point into
     QList<Group> m_groups;
     QHash<QString, qsizetype> m_groupAt;  // group index by name
 };
