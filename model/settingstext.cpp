@@ -55,16 +55,19 @@ SettingsText::SettingsText(const QByteArray &text)
             const QByteArrayView name = close < 0 ? QByteArrayView() : line.sliced(1, close - 1).trimmed();
             // Everything up to the next good header belongs to the damaged one.
             damaged = name.isEmpty();
+            // [General] holds the keys before any header, as in Qt's settings.
             if (!damaged)
-                current = groupFor(QString::fromUtf8(name), name.toByteArray());
+                current = name == "General" ? groupFor(QString(), name.toByteArray())
+                                            : groupFor(QString::fromUtf8(name), name.toByteArray());
             continue;
         }
         const qsizetype equals = line.indexOf('=');
-        if (damaged || equals <= 0)
+        const QByteArrayView key = line.first(qMax<qsizetype>(equals, 0)).trimmed();
+        if (damaged || key.isEmpty())
             continue;
         if (current < 0)
             current = groupFor(QString(), QByteArrayLiteral("General"));
-        put(m_groups[current], in(line.first(equals).trimmed()), in(line.sliced(equals + 1).trimmed()));
+        put(m_groups[current], in(key), in(line.sliced(equals + 1).trimmed()));
     }
 }
 

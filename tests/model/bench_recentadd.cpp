@@ -5,7 +5,7 @@
 // A child process takes the lock and keeps it; the program then adds N
 // colours (default 5), timing each add() call on the calling thread, lets the
 // child go, and prints the slowest and the median call in milliseconds and
-// how many of the N colours the file holds once every write is done.
+// whether the file holds every add once every write is done.
 
 #include "recentcolors.h"
 #include "settingsfile.h"
@@ -41,9 +41,13 @@ pid_t holdLock(const QString &lockName)
         for (;;)
             pause();
     }
+    close(ready[1]);
     char c;
-    if (read(ready[0], &c, 1) != 1)
+    if (read(ready[0], &c, 1) != 1) {
+        std::fprintf(stderr, "the child could not take the lock\n");
         std::exit(2);
+    }
+    close(ready[0]);
     return child;
 }
 
@@ -55,6 +59,7 @@ int main(int argc, char **argv)
     const QString name = SettingsFile::fileName();
     QDir().mkpath(QFileInfo(name).absolutePath());
     RecentColors::clear();
+    RecentColors::flush();
     const pid_t holder = holdLock(name + QStringLiteral(".edit.lock"));
 
     std::vector<double> ms;
@@ -69,13 +74,16 @@ int main(int argc, char **argv)
     RecentColors::add({255, 255, 255});
     RecentColors::flush();
 
-    const QList<RecentColors::Color> kept = RecentColors::load();
-    int found = 0;
+    // What the file holds once every write is done, against the list the
+    // adds make (the last twelve).
+    QList<RecentColors::Color> expected;
     for (int i = 0; i < count; ++i)
-        found += kept.contains(RecentColors::Color{i, 1, 2}) ? 1 : 0;
+        expected = RecentColors::added(expected, {i, 1, 2});
+    expected = RecentColors::added(expected, {255, 255, 255});
+    const QList<RecentColors::Color> kept = RecentColors::read(SettingsFile::read());
     std::sort(ms.begin(), ms.end());
     std::printf("add() with the lock held elsewhere: slowest %.3f ms, median %.3f ms; "
-                "%d of %d colours kept\n",
-                ms.back(), ms[ms.size() / 2], found, count);
+                "the file holds %s\n",
+                ms.back(), ms[ms.size() / 2], kept == expected ? "every add" : "NOT every add");
     return 0;
 }

@@ -34,6 +34,7 @@ private slots:
     void recentDamagedFileIsRepaired();
     void recentTwoWritersKeepEveryEntry();
     void recentAddNeverWaitsAndLosesNothing();
+    void recentAddedRightBeforeTheEndIsWritten();
     void formatsStartWithTheExamples();
     void formatsRoundTrip();
     void formatsSkipDamagedEntries();
@@ -241,6 +242,20 @@ void tst_SettingsFile::recentAddNeverWaitsAndLosesNothing()
     holder.kill();
     QVERIFY(holder.waitForFinished(20000));
     QTRY_VERIFY_WITH_TIMEOUT(fileBytes().contains("Colors=#010203 #070809\n"), 20000);
+}
+
+void tst_SettingsFile::recentAddedRightBeforeTheEndIsWritten()
+{
+    // Programs that add a colour and end at once, one after the other
+    for (int red = 1; red <= 3; ++red) {
+        QProcess ender;
+        ender.start(QStringLiteral(RECENTADDER_PATH), {QStringLiteral("--end"), QString::number(red)});
+        QVERIFY(ender.waitForFinished(20000));
+        QCOMPARE(ender.exitCode(), 0);
+    }
+
+    // Each wrote its colour before it ended
+    QVERIFY2(fileBytes().contains("Colors=#030000 #020000 #010000\n"), fileBytes().constData());
 }
 
 void tst_SettingsFile::formatsStartWithTheExamples()
