@@ -231,7 +231,8 @@ QByteArray SettingsText::escaped(const QString &value)
 std::optional<QString> SettingsText::unescaped(QByteArrayView raw)
 {
     QString text;
-    QStringDecoder fromUtf8(QStringDecoder::Utf8);
+    // A byte order mark in a value is a character of it.
+    QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
     bool quoted = false;
     qsizetype i = 0;
     while (i < raw.size()) {

@@ -416,6 +416,7 @@ void tst_SettingsFile::textAsQtSettingsWritesIt_data()
     QTest::newRow("NUL before a digit") << QString(QChar(0)) + QStringLiteral("7f");
     QTest::newRow("beyond ASCII") << QStringLiteral("Grün € \U0001F600 \u00A0 \u007F");
     QTest::newRow("brackets") << "[Group]";
+    QTest::newRow("byte order marks") << QStringLiteral("\uFEFF\uFEFF\u00A4");
 }
 
 void tst_SettingsFile::textAsQtSettingsWritesIt()
