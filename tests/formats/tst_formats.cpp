@@ -441,7 +441,12 @@ void tst_Formats::dialogKeepsItsSizeWithLongTemplates()
     CopyFormatsDialog *dialog = openDialog(w);
     QVERIFY(dialog);
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("addButton")), Qt::LeftButton);
-    const QSize size = dialog->size();
+    // The size once the layouts asked for have been made.
+    const auto laidOut = [dialog] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return dialog->size();
+    };
+    const QSize size = laidOut();
     auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("templateEdit"));
     auto *preview = dialog->findChild<QLabel *>(QStringLiteral("previewLabel"));
     auto *save = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save);
@@ -450,7 +455,7 @@ void tst_Formats::dialogKeepsItsSizeWithLongTemplates()
     WindowUnderTest::typeOver(field, QStringLiteral("{hex}").repeated(32));
 
     // Then the dialog keeps its size and the preview is cut
-    QCOMPARE(dialog->size(), size);
+    QCOMPARE(laidOut(), size);
     QVERIFY2(preview->text().contains(QStringLiteral("FF6347FF6347")) && preview->text().contains(u'…'),
              qPrintable(preview->text()));
     QVERIFY(save->isEnabled());
@@ -466,12 +471,12 @@ void tst_Formats::dialogKeepsItsSizeWithLongTemplates()
     const QString problem = dialog->findChild<QLabel *>(QStringLiteral("problemLabel"))->toolTip();
     QVERIFY2(problem.contains(QStringLiteral("at most %1 characters").arg(CopyFormats::MaxTemplateLength)),
              qPrintable(problem));
-    QCOMPARE(dialog->size(), size);
+    QCOMPARE(laidOut(), size);
 
     // And back to a short template, it is taken again
     WindowUnderTest::typeOver(field, QStringLiteral("{hex}"));
     QVERIFY(save->isEnabled());
-    QCOMPARE(dialog->size(), size);
+    QCOMPARE(laidOut(), size);
 }
 
 void tst_Formats::copyAsCutsLongOutputs()
