@@ -9,10 +9,12 @@ namespace {
 const QString Group = QStringLiteral("CopyFormats");
 const QString NameKey = QStringLiteral("name");
 const QString TextKey = QStringLiteral("template");
+const QString SizeKey = QStringLiteral("size");
 
 bool usable(const CopyFormat &format, const QList<CopyFormat> &before)
 {
-    return nameFault(format.name, before).isEmpty() && ColorTemplate::parse(format.text);
+    return format.text.size() <= MaxTemplateLength && nameFault(format.name, before).isEmpty()
+           && ColorTemplate::parse(format.text);
 }
 
 } // namespace
@@ -30,37 +32,33 @@ QList<CopyFormat> examples()
 
 QList<CopyFormat> load()
 {
+    const SettingsText file = SettingsFile::read();
+    if (!file.contains(Group, SizeKey))
+        return examples();
+    // QSettings numbered an array's entries from 1; a size beyond the
+    // entries there finds them missing, and one beyond the limit is cut.
+    const int size = qBound(0, file.value(Group, SizeKey).value_or(QString()).toInt(), MaxFormats);
     QList<CopyFormat> formats;
-    bool saved = false;
-    SettingsFile::read([&](const QSettings &file) {
-        if (file.status() != QSettings::NoError)
-            return;
-        const QStringList keys = file.allKeys();
-        saved = keys.contains(Group + QStringLiteral("/size"));
-        // QSettings numbers an array's entries from 1.
-        const int size = file.value(Group + QStringLiteral("/size")).toInt();
-        for (int i = 1; i <= size; ++i) {
-            const QString prefix = Group + u'/' + QString::number(i) + u'/';
-            const CopyFormat format{file.value(prefix + NameKey).toString(),
-                                    file.value(prefix + TextKey).toString()};
-            if (usable(format, formats))
-                formats.append(format);
-        }
-    });
-    return saved ? formats : examples();
+    for (int i = 1; i <= size; ++i) {
+        const QString prefix = QString::number(i) + u'/';
+        const CopyFormat format{file.value(Group, prefix + NameKey).value_or(QString()),
+                                file.value(Group, prefix + TextKey).value_or(QString())};
+        if (usable(format, formats))
+            formats.append(format);
+    }
+    return formats;
 }
 
 bool save(const QList<CopyFormat> &formats)
 {
-    return SettingsFile::change([&formats](QSettings &file) {
-        file.remove(Group);
-        file.beginWriteArray(Group, int(formats.size()));
+    return SettingsFile::change([&formats](SettingsText &file) {
+        file.removeGroup(Group);
         for (int i = 0; i < formats.size(); ++i) {
-            file.setArrayIndex(i);
-            file.setValue(NameKey, formats[i].name);
-            file.setValue(TextKey, formats[i].text);
+            const QString prefix = QString::number(i + 1) + u'/';
+            file.setValue(Group, prefix + NameKey, formats[i].name);
+            file.setValue(Group, prefix + TextKey, formats[i].text);
         }
-        file.endArray();
+        file.setValue(Group, SizeKey, QString::number(formats.size()));
     });
 }
 

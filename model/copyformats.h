@@ -19,12 +19,16 @@ struct CopyFormat
 
 namespace CopyFormats {
 
+// Of a longer list only the first are read; a longer template is refused.
+inline constexpr int MaxFormats = 1000;
+inline constexpr qsizetype MaxTemplateLength = 1000;
+
 // What the list holds before the user saved one of their own.
 QList<CopyFormat> examples();
 
 // The saved list, or the examples while none was saved. An entry without a
-// name, a repeated name or a template that does not parse is left out, and
-// the others are kept.
+// name, a repeated name or a template that does not parse or is longer than
+// MaxTemplateLength is left out, and the others are kept.
 QList<CopyFormat> load();
 // False when the file could not be written.
 bool save(const QList<CopyFormat> &formats);

@@ -5,6 +5,7 @@
 #include "csscolor.h"
 #include "fieldnumbers.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -193,11 +194,55 @@ Content readGpl(Lines lines)
     return content;
 }
 
+// Said after "holds no colour" when CMYK codes were all there was.
+QString cmykLeftOut(int cmyk)
+{
+    if (cmyk == 0)
+        return {};
+    return cmyk == 1 ? QCoreApplication::translate("PaletteFile", "; 1 CMYK colour was left out")
+                     : QCoreApplication::translate("PaletteFile", "; %1 CMYK colours were left out").arg(cmyk);
+}
+
+// The colour function whose name begins at `from`, and where it ends.
+std::optional<std::pair<ColorText::ColorWithAlpha, qsizetype>> functionAt(QStringView text, qsizetype from)
+{
+    static constexpr QStringView names[] = {u"rgba(", u"rgb(", u"hsla(", u"hsl("};
+    for (const QStringView name : names) {
+        if (!text.sliced(from).startsWith(name))
+            continue;
+        // A function is short: a closing parenthesis far away is another's.
+        constexpr qsizetype Longest = 80;
+        const qsizetype close = text.sliced(from, std::min(Longest, text.size() - from)).indexOf(u')');
+        if (close < 0)
+            return std::nullopt;
+        const auto color = ColorText::Function(text.sliced(from, close + 1));
+        if (!color)
+            return std::nullopt;
+        return std::pair{*color, from + close + 1};
+    }
+    return std::nullopt;
+}
+
+bool isCmykValue(QStringView text, qsizetype hash)
+{
+    const QStringView before = text.first(hash);
+    return before.endsWith(u"CMYK=\"") || before.endsWith(u"CMYK='");
+}
+
 Content readCodes(QStringView text)
 {
     Content content;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'#' || (i > 0 && isWordChar(text[i - 1])))
+        if (i > 0 && isWordChar(text[i - 1]))
+            continue;
+        if (text[i] == u'r' || text[i] == u'h') {
+            if (const auto function = functionAt(text, i)) {
+                take(content, function->first);
+                i = function->second - 1;
+            }
+            continue;
+        }
+        if (text[i] != u'#')
             continue;
         // Nine digits are enough to tell a code of eight from a longer word.
         qsizetype digits = 0;
@@ -210,12 +255,15 @@ Content readCodes(QStringView text)
         const auto color = ColorText::HexadecimalDigits(text.sliced(i + 1, digits));
         if (!color)
             continue;
-        take(content, *color);
+        if (isCmykValue(text, i))
+            ++content.cmyk;
+        else
+            take(content, *color);
         i = end - 1;
     }
     if (content.colors.isEmpty()) {
         content.error = Error{0, QStringLiteral("it holds no colour code (#RRGGBB or #RGB)")
-                                     + translucentLeftOut(content.translucent)};
+                                     + translucentLeftOut(content.translucent) + cmykLeftOut(content.cmyk)};
     }
     return content;
 }

@@ -60,6 +60,8 @@ struct Content
     // Colours left out because their alpha is below 255: the library keeps
     // opaque colours alone. Also counted when the file is refused.
     int translucent = 0;
+    // Codes left out because they are CMYK inks (CMYK="#CCMMYYKK"), not RGB.
+    int cmyk = 0;
 };
 
 // Reads a palette. Content that begins with the GIMP header is a GIMP
@@ -69,7 +71,11 @@ struct Content
 // after a "Channels: RGBA" line, "R G B A" with an optional name.
 // Any other text yields each #RRGGBB, #RGB, #RRGGBBAA and #RGBA code in it,
 // of either case, where no ASCII letter, digit, "_" or "-" stands on either
-// side. A colour whose alpha is below 255 (FF, F) is left out and counted in
+// side, and each colour function that ColorText::Function() reads
+// (rgb(), rgba(), hsl(), hsla()) where none stands before its name. A code
+// that is the value of a CMYK attribute (Scribus's CMYK="#CCMMYYKK") is no
+// colour of RGB: it is left out and counted in `cmyk`. A colour whose alpha
+// is below 255 (FF, F, or below 1 in a function) is left out and counted in
 // `translucent`. Refused whole: more than MaxBytes, a NUL or another control
 // character that text does not hold (binary), a GIMP palette with a bad
 // line, no colour at all. The text is UTF-8, or UTF-16 when it begins with

@@ -2,20 +2,26 @@
 
 #include "colorcodes.h"
 #include "colortext.h"
+#include "recentcolorswriter.h"
 #include "settingsfile.h"
+
+#include <QStringTokenizer>
 
 namespace RecentColors {
 namespace {
 
-const QString Key = QStringLiteral("RecentColors/Colors");
+const QString Group = QStringLiteral("RecentColors");
+const QString Key = QStringLiteral("Colors");
 
-QList<Color> readFrom(const QSettings &file)
+} // namespace
+
+QList<Color> read(const SettingsText &file)
 {
-    if (file.status() != QSettings::NoError)
-        return {};
+    const QString codes = file.value(Group, Key).value_or(QString());
     QList<Color> list;
-    const QStringList codes = file.value(Key).toString().split(u' ', Qt::SkipEmptyParts);
-    for (const QString &code : codes) {
+    for (const QStringView code : QStringTokenizer(codes, u' ', Qt::SkipEmptyParts)) {
+        if (list.size() == Limit)
+            break;
         const auto channels =
             code.size() == 7 && code.startsWith(u'#') ? ColorText::Copied(code) : std::nullopt;
         if (!channels)
@@ -23,26 +29,24 @@ QList<Color> readFrom(const QSettings &file)
         if (!list.contains(*channels))
             list.append(*channels);
     }
-    if (list.size() > Limit)
-        list.resize(Limit);
     return list;
 }
 
-QString text(const QList<Color> &list)
+void write(SettingsText &file, const QList<Color> &list)
 {
+    if (list.isEmpty()) {
+        file.remove(Group, Key);
+        return;
+    }
     QStringList codes;
     for (const Color &c : list)
         codes << ColorCodes::HexadecimalCode(c[0], c[1], c[2]);
-    return codes.join(u' ');
+    file.setValue(Group, Key, codes.join(u' '));
 }
-
-} // namespace
 
 QList<Color> load()
 {
-    QList<Color> list;
-    SettingsFile::read([&list](const QSettings &file) { list = readFrom(file); });
-    return list;
+    return RecentColorsWriter::instance().withPending(read(SettingsFile::read()));
 }
 
 QList<Color> added(QList<Color> list, const Color &color)
@@ -56,13 +60,17 @@ QList<Color> added(QList<Color> list, const Color &color)
 
 void add(const Color &color)
 {
-    SettingsFile::change(
-        [&color](QSettings &file) { file.setValue(Key, text(added(readFrom(file), color))); });
+    RecentColorsWriter::instance().push(color);
 }
 
 void clear()
 {
-    SettingsFile::change([](QSettings &file) { file.remove(Key); });
+    RecentColorsWriter::instance().push(std::nullopt);
+}
+
+void flush()
+{
+    RecentColorsWriter::instance().flush();
 }
 
 } // namespace RecentColors

@@ -59,7 +59,7 @@ std::optional<QString> read(const QString &fileName, qsizetype maxBytes, QByteAr
     if (!S_ISREG(status.st_mode))
         return notRegular(fileName, status);
     // Without blocking, and looked at again, for a file replaced in between.
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return qt_error_string(errno);
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {

@@ -4,6 +4,7 @@
 // screen reader reads. The settings live in a folder of the test's own.
 
 #include "contrastsettings.h"
+#include "recentcolors.h"
 #include "frmcontrast.h"
 #include "gridpart.h"
 #include "windowundertest.h"
@@ -245,6 +246,8 @@ void tst_ContrastWindow::initTestCase()
 
 void tst_ContrastWindow::init()
 {
+    // The recent colours of the last test written before the file goes.
+    RecentColors::flush();
     QFile::remove(settingsFile());
     QDir(settingsFile()).removeRecursively();
 }

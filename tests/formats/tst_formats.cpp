@@ -126,6 +126,8 @@ private slots:
     void copyAsFromSlotPopup();
     void recentListsCopiesNewestFirst();
     void recentChoiceIsASwatchPress();
+    void dialogKeepsItsSizeWithLongTemplates();
+    void copyAsCutsLongOutputs();
 
 private:
     CopyFormatsDialog *openDialog(const WindowUnderTest &w);
@@ -141,6 +143,8 @@ void tst_Formats::initTestCase()
 
 void tst_Formats::init()
 {
+    // The recent colours of the last test written before the file goes.
+    RecentColors::flush();
     QVERIFY(QDir(m_config.filePath(QStringLiteral("tintbox"))).removeRecursively());
     QGuiApplication::clipboard()->setText(QStringLiteral("nothing copied"));
 }
@@ -426,6 +430,77 @@ void tst_Formats::recentChoiceIsASwatchPress()
     QVERIFY(!swatchLog.log().isEmpty());
     QCOMPARE(recentLog.log(), swatchLog.log());
     QCOMPARE(byRecent.child<QScrollBar>(QStringLiteral("HScroll1_1"))->value(), 99);
+}
+
+void tst_Formats::dialogKeepsItsSizeWithLongTemplates()
+{
+    // Given the dialog on tomato, shown, and a format added
+    WindowUnderTest w;
+    QVERIFY(w.start());
+    GridPart::find(w.window(), QStringLiteral("lblSColor_%1").arg(TomatoSwatch)).press(Qt::LeftButton);
+    CopyFormatsDialog *dialog = openDialog(w);
+    QVERIFY(dialog);
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("addButton")), Qt::LeftButton);
+    // The size once the layouts asked for have been made.
+    const auto laidOut = [dialog] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return dialog->size();
+    };
+    const QSize size = laidOut();
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("templateEdit"));
+    auto *preview = dialog->findChild<QLabel *>(QStringLiteral("previewLabel"));
+    auto *save = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save);
+
+    // When a template of 160 characters is typed
+    WindowUnderTest::typeOver(field, QStringLiteral("{hex}").repeated(32));
+
+    // Then the dialog keeps its size and the preview is cut
+    QCOMPARE(laidOut(), size);
+    QVERIFY2(preview->text().contains(QStringLiteral("FF6347FF6347")) && preview->text().contains(u'…'),
+             qPrintable(preview->text()));
+    QVERIFY(save->isEnabled());
+
+    // When a template far past the limit is pasted over it
+    QGuiApplication::clipboard()->setText(QStringLiteral("{r}").repeated(70000));
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+
+    // Then it is refused with a message, and the dialog keeps its size
+    QCOMPARE(field->text().size(), CopyFormats::MaxTemplateLength + 1);
+    QVERIFY(!save->isEnabled());
+    const QString problem = dialog->findChild<QLabel *>(QStringLiteral("problemLabel"))->toolTip();
+    QVERIFY2(problem.contains(QStringLiteral("at most %1 characters").arg(CopyFormats::MaxTemplateLength)),
+             qPrintable(problem));
+    QCOMPARE(laidOut(), size);
+
+    // And back to a short template, it is taken again
+    WindowUnderTest::typeOver(field, QStringLiteral("{hex}"));
+    QVERIFY(save->isEnabled());
+    QCOMPARE(laidOut(), size);
+}
+
+void tst_Formats::copyAsCutsLongOutputs()
+{
+    // Given a format whose output is 1,200 characters long
+    const QString longest = QStringLiteral("{hex}").repeated(CopyFormats::MaxTemplateLength / 5);
+    QVERIFY(CopyFormats::save({{QStringLiteral("Long"), longest}}));
+    WindowUnderTest w;
+    QVERIFY(w.start());
+    GridPart::find(w.window(), QStringLiteral("lblSColor_%1").arg(TomatoSwatch)).press(Qt::LeftButton);
+
+    // When Edit > Copy As opens
+    QVERIFY(openEditMenu(w));
+    QMenu *copyAs = openSubmenu(QStringLiteral("MenuCopyAs_title"));
+    QVERIFY(copyAs);
+
+    // Then its item is cut short, the menu far narrower than the text
+    const QString caption = captionsOf(copyAs).first();
+    QVERIFY2(caption.startsWith(QStringLiteral("Long: FF6347")) && caption.contains(u'…'), qPrintable(caption));
+    QVERIFY(copyAs->width() < copyAs->fontMetrics().horizontalAdvance(QStringLiteral("FF6347").repeated(200)) / 4);
+
+    // And choosing it copies the whole output
+    QVERIFY(w.chooseFromPopup("MenuCopyAs0"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("FF6347").repeated(200));
 }
 
 QTEST_MAIN(tst_Formats)

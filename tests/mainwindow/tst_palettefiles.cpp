@@ -524,6 +524,14 @@ void tst_PaletteFiles::importFillsTheFreeSlots_data()
         << QList<Slot>{Tomato, Plum}
         << "1 colour was added to the library and 1 was in it already. 1 colour was left out for its "
            "transparency (an alpha below 100%).";
+    QTest::newRow("swatches with CMYK inks, and colour functions")
+        << QList<Slot>{} << "swatches.xml"
+        << QByteArray("<SCRIBUSCOLORS>\n<COLOR NAME=\"Black\" CMYK=\"#000000ff\"/>\n"
+                      "<COLOR NAME=\"Tomato\" RGB=\"#ff6347\"/>\n<COLOR NAME=\"White\" CMYK=\"#00000000\"/>\n"
+                      "</SCRIBUSCOLORS>\n<!-- rgb(221, 160, 221) rgba(1 2 3 / 50%) -->\n")
+        << QList<Slot>{Tomato, Plum}
+        << "2 colours were added to the library. 1 colour was left out for its transparency "
+           "(an alpha below 100%). 2 CMYK colours were left out.";
     QTest::newRow("UTF-16 with its byte order mark")
         << QList<Slot>{} << "wide.txt" << QByteArray("\xFF\xFE#\0D\0D\0A\0\x30\0D\0D\0\n\0", 18)
         << QList<Slot>{Plum} << "";

@@ -26,6 +26,8 @@ private slots:
     void copied();
     void hexadecimalDigits_data();
     void hexadecimalDigits();
+    void functionAlphaAndHue_data();
+    void functionAlphaAndHue();
 };
 
 void tst_ColorText::accepted_data()
@@ -47,6 +49,10 @@ void tst_ColorText::accepted_data()
     QTest::newRow("blanks around") << "  #FF6347  " << Channels{255, 99, 71};
     QTest::newRow("line end after") << "FF6347\n" << Channels{255, 99, 71};
     QTest::newRow("CR LF and tab around") << "\t rgb(1, 2, 3)\r\n" << Channels{1, 2, 3};
+    QTest::newRow("rgba opaque") << "rgba(1, 2, 3, 1)" << Channels{1, 2, 3};
+    QTest::newRow("rgba 100%") << "rgba(1 2 3 / 100%)" << Channels{1, 2, 3};
+    QTest::newRow("hsl as copied") << "hsl(9 100% 64%)" << Channels{255, 99, 71};
+    QTest::newRow("hsla opaque with commas") << "hsla(120deg, 100%, 25%, 1.0)" << Channels{0, 128, 0};
 }
 
 void tst_ColorText::accepted()
@@ -95,9 +101,15 @@ void tst_ColorText::refused_data()
     QTest::newRow("rgb empty value") << "rgb(1, , 3)";
     QTest::newRow("rgb unclosed") << "rgb(1 2 3";
     QTest::newRow("rgb upper case") << "RGB(1 2 3)";
-    QTest::newRow("rgba") << "rgba(1, 2, 3, 1)";
+    QTest::newRow("rgba translucent") << "rgba(1, 2, 3, 0.5)";
+    QTest::newRow("rgba without alpha") << "rgba(1, 2, 3)";
+    QTest::newRow("rgba alpha over 1") << "rgba(1 2 3 / 2)";
+    QTest::newRow("rgba slash without blanks") << "rgba(1 2 3/1)";
     QTest::newRow("rgb then more") << "rgb(1 2 3) x";
-    QTest::newRow("hsl") << "hsl(9 100% 64%)";
+    QTest::newRow("hsl without percent") << "hsl(9 100 64)";
+    QTest::newRow("hsl over 100%") << "hsl(9 101% 64%)";
+    QTest::newRow("hsl negative hue") << "hsl(-9 100% 64%)";
+    QTest::newRow("hsl in turns") << "hsl(0.5turn 100% 64%)";
     QTest::newRow("colour name") << "tomato";
 }
 
@@ -189,6 +201,31 @@ void tst_ColorText::hexadecimalDigits()
         QCOMPARE(color->channels, channels);
         QCOMPARE(color->alpha, alpha);
     }
+}
+
+void tst_ColorText::functionAlphaAndHue_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Channels>("channels");
+    QTest::addColumn<int>("alpha");
+
+    QTest::newRow("half") << "rgba(255, 99, 71, 0.5)" << Channels{255, 99, 71} << 128;
+    QTest::newRow("fraction without a zero") << "rgba(0 0 0 / .25)" << Channels{0, 0, 0} << 64;
+    QTest::newRow("percent") << "rgba(0 0 0 / 40%)" << Channels{0, 0, 0} << 102;
+    QTest::newRow("transparent") << "rgba(1, 2, 3, 0)" << Channels{1, 2, 3} << 0;
+    QTest::newRow("hsla") << "hsla(240 100% 50% / 0.2)" << Channels{0, 0, 255} << 51;
+    QTest::newRow("hue 360 is red") << "hsl(360, 100%, 50%)" << Channels{255, 0, 0} << 255;
+    QTest::newRow("hue past a turn") << "hsl(480deg 100% 50%)" << Channels{0, 255, 0} << 255;
+    QTest::newRow("fractional hue and percents") << "hsl(210.5 50.5% 40.25%)" << Channels{51, 102, 154} << 255;
+    QTest::newRow("grey") << "hsl(77 0% 50%)" << Channels{128, 128, 128} << 255;
+}
+
+void tst_ColorText::functionAlphaAndHue()
+{
+    QFETCH(QString, text);
+    QFETCH(Channels, channels);
+    QFETCH(int, alpha);
+    QCOMPARE(ColorText::Function(text), std::optional(ColorText::ColorWithAlpha{channels, alpha}));
 }
 
 QTEST_APPLESS_MAIN(tst_ColorText)

@@ -68,8 +68,8 @@ private slots:
     void read();
     void refused_data();
     void refused();
-    void translucentLeftOutAndCounted_data();
-    void translucentLeftOutAndCounted();
+    void leftOutAndCounted_data();
+    void leftOutAndCounted();
     void roundTrip_data();
     void roundTrip();
 };
@@ -206,6 +206,14 @@ void tst_PaletteFile::read_data()
     QTest::newRow("more colours than any library holds")
         << PaletteFile::write(Format::Text, manyColors(500), u"") << false << manyColors(500)
         << QStringList(500, QString());
+    QTest::newRow("style sheet with colour functions")
+        << QByteArray(".a { color: rgb(255, 99, 71) }\n.b { color: hsl(240 100% 50%); }\n"
+                      ".c{color:rgba(1 2 3 / 1)}\n.d { color: hsla(120, 100%, 25%, 1) }")
+        << false << QList<Channels>{{255, 99, 71}, {0, 0, 255}, {1, 2, 3}, {0, 128, 0}}
+        << QStringList{"", "", "", ""};
+    QTest::newRow("not functions: glued, upper case, other blanks, unclosed")
+        << QByteArray("xrgb(1, 2, 3) RGB(4, 5, 6) rgb(7,8,9) my-hsl(9 100% 64%) #010203 rgb(1 2 3")
+        << false << QList<Channels>{{1, 2, 3}} << QStringList{""};
     QTest::newRow("a full MiB")
         << (QByteArray("#FF6347\n") + QByteArray(PaletteFile::MaxBytes - 8, ' ')) << false
         << QList<Channels>{{255, 99, 71}} << QStringList{""};
@@ -286,43 +294,58 @@ void tst_PaletteFile::refused()
     QVERIFY(content.colors.isEmpty());
 }
 
-void tst_PaletteFile::translucentLeftOutAndCounted_data()
+void tst_PaletteFile::leftOutAndCounted_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("claimedGpl");
     QTest::addColumn<QList<Channels>>("colors");
     QTest::addColumn<int>("translucent");
+    QTest::addColumn<int>("cmyk");
     QTest::addColumn<QString>("error"); // empty: none
 
     QTest::newRow("codes among translucent ones")
         << QByteArray("#FF634780 #010203 #F008 #FFFFFF00 #000F") << false << QList<Channels>{{1, 2, 3}, {0, 0, 0}}
-        << 3 << "";
+        << 3 << 0
+        << "";
     QTest::newRow("only translucent codes")
         << QByteArray(":root {\n  --blackA1: #0000330f;\n  --blackA2: #0000330F;\n}\n") << false
-        << QList<Channels>{} << 2
+        << QList<Channels>{} << 2 << 0
         << "it holds no colour code (#RRGGBB or #RGB); 2 translucent ones (an alpha below 100%) were left out";
-    QTest::newRow("one translucent code alone") << QByteArray("#FFF8") << false << QList<Channels>{} << 1
+    QTest::newRow("one translucent code alone") << QByteArray("#FFF8") << false << QList<Channels>{} << 1 << 0
                                                 << "it holds no colour code (#RRGGBB or #RGB); 1 translucent one "
                                                    "(an alpha below 100%) was left out";
     QTest::newRow("gpl, Channels: RGBA, some translucent")
         << QByteArray("GIMP Palette\nChannels: RGBA\n255 99 71 255 a\n1 2 3 254 b\n0 0 0 0\n") << true
-        << QList<Channels>{{255, 99, 71}} << 2 << "";
+        << QList<Channels>{{255, 99, 71}} << 2 << 0
+        << "";
     QTest::newRow("gpl, all translucent")
-        << QByteArray("GIMP Palette\nChannels: RGBA\n1 2 3 0\n") << true << QList<Channels>{} << 1
+        << QByteArray("GIMP Palette\nChannels: RGBA\n1 2 3 0\n") << true << QList<Channels>{} << 1 << 0
         << "the GIMP palette holds no colour; 1 translucent one (an alpha below 100%) was left out";
+    QTest::newRow("translucent functions")
+        << QByteArray("rgba(1, 2, 3, 0.5) hsla(0 0% 0% / 0) rgb(4 5 6) rgba(7 8 9 / 100%)") << false
+        << QList<Channels>{{4, 5, 6}, {7, 8, 9}} << 2 << 0 << "";
+    QTest::newRow("swatches: CMYK inks left out, RGB taken")
+        << QByteArray("<SCRIBUSCOLORS>\n<COLOR NAME=\"Black\" CMYK=\"#000000ff\" Spot=\"0\"/>\n"
+                      "<COLOR NAME=\"Red\" RGB=\"#ff0000\"/>\n<COLOR NAME=\"Paper\" CMYK='#00000000'/>\n")
+        << false << QList<Channels>{{255, 0, 0}} << 0 << 2 << "";
+    QTest::newRow("swatches: CMYK inks alone")
+        << QByteArray("<COLOR NAME=\"Black\" CMYK=\"#000000ff\"/>") << false << QList<Channels>{} << 0 << 1
+        << "it holds no colour code (#RRGGBB or #RGB); 1 CMYK colour was left out";
 }
 
-void tst_PaletteFile::translucentLeftOutAndCounted()
+void tst_PaletteFile::leftOutAndCounted()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, claimedGpl);
     QFETCH(QList<Channels>, colors);
     QFETCH(int, translucent);
+    QFETCH(int, cmyk);
     QFETCH(QString, error);
 
     const PaletteFile::Content content = PaletteFile::read(bytes, claimedGpl);
     QCOMPARE(channelsOf(content), colors);
     QCOMPARE(content.translucent, translucent);
+    QCOMPARE(content.cmyk, cmyk);
     QCOMPARE(content.error ? content.error->what : QString(), error);
 }
 

@@ -3,22 +3,17 @@
 #include "colorcodes.h"
 #include "colortext.h"
 
-#include <QSettings>
+#include "settingsfile.h"
 
 #include <algorithm>
 
 namespace ContrastSettings {
 namespace {
 
-const QString FollowsKey = QStringLiteral("ContrastCheck/Follows");
-const QString TextKey = QStringLiteral("ContrastCheck/Text");
-const QString BackgroundKey = QStringLiteral("ContrastCheck/Background");
-
-// The organisation and the application name make the folder and the file.
-QSettings settings()
-{
-    return QSettings(QStringLiteral("tintbox"), QStringLiteral("tintbox"));
-}
+const QString Group = QStringLiteral("ContrastCheck");
+const QString FollowsKey = QStringLiteral("Follows");
+const QString TextKey = QStringLiteral("Text");
+const QString BackgroundKey = QStringLiteral("Background");
 
 QString followsText(Follows follows)
 {
@@ -35,11 +30,11 @@ QString followsText(Follows follows)
 
 // Written as #RRGGBB and read back only so. False for a value that is there
 // but is no such code; a missing value leaves the colour as it is.
-bool readColor(const QSettings &file, const QString &key, std::array<int, 3> &color)
+bool readColor(const SettingsText &file, const QString &key, std::array<int, 3> &color)
 {
-    if (!file.contains(key))
+    if (!file.contains(Group, key))
         return true;
-    const QString text = file.value(key).toString();
+    const QString text = file.value(Group, key).value_or(QString());
     const auto channels = text.size() == 7 && text.startsWith(u'#') ? ColorText::Copied(text)
                                                                      : std::nullopt;
     if (channels)
@@ -51,20 +46,18 @@ bool readColor(const QSettings &file, const QString &key, std::array<int, 3> &co
 
 QString fileName()
 {
-    return settings().fileName();
+    return SettingsFile::fileName();
 }
 
 State load()
 {
-    const QSettings file = settings();
-    if (file.status() != QSettings::NoError)
-        return State();
+    const SettingsText file = SettingsFile::read();
     // Keys not yet written keep their defaults; a value that cannot be read
     // means a damaged file, and none of it is used.
     State state;
     bool readable = true;
-    if (file.contains(FollowsKey)) {
-        const QString follows = file.value(FollowsKey).toString();
+    if (file.contains(Group, FollowsKey)) {
+        const QString follows = file.value(Group, FollowsKey).value_or(QString());
         const auto known = {Follows::Text, Follows::Background, Follows::Neither};
         const auto found = std::find_if(known.begin(), known.end(),
                                         [&follows](Follows f) { return followsText(f) == follows; });
@@ -79,16 +72,14 @@ State load()
 
 void save(const State &state)
 {
-    QSettings file = settings();
-    // What could not be read is not kept beside what is written.
-    if (file.status() == QSettings::FormatError)
-        file.clear();
     const auto code = [](const std::array<int, 3> &c) {
         return ColorCodes::HexadecimalCode(c[0], c[1], c[2]);
     };
-    file.setValue(FollowsKey, followsText(state.follows));
-    file.setValue(TextKey, code(state.text));
-    file.setValue(BackgroundKey, code(state.background));
+    SettingsFile::change([&](SettingsText &file) {
+        file.setValue(Group, FollowsKey, followsText(state.follows));
+        file.setValue(Group, TextKey, code(state.text));
+        file.setValue(Group, BackgroundKey, code(state.background));
+    });
 }
 
 } // namespace ContrastSettings

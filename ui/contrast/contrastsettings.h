@@ -23,8 +23,8 @@ struct State
 // A missing, unreadable or damaged file, or one with a value that is not one
 // of those written, gives the defaults above, without a message.
 State load();
-// Failures to write are silent: the window works on without them. A damaged
-// file is replaced.
+// Failures to write are silent: the window works on without them. What was
+// damaged in the file is replaced, the other groups kept.
 void save(const State &state);
 
 QString fileName();

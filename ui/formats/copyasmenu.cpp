@@ -4,6 +4,13 @@
 
 #include <QAction>
 
+namespace {
+
+// The widest caption, in pixels: some fifty characters.
+constexpr int CaptionWidth = 400;
+
+} // namespace
+
 QAction *CopyAsMenu::addTo(QMenu *parent, const QString &objectName, ColourSource colour,
                            Handler chosen)
 {
@@ -31,8 +38,10 @@ void CopyAsMenu::refresh()
     for (qsizetype i = 0; i < formats.size(); ++i) {
         // load() keeps only templates that parse.
         const auto text = ColorTemplate::parse(formats[i].text)->format(colour[0], colour[1], colour[2]);
-        QString caption = formats[i].name + QStringLiteral(": ")
-                          + (text ? *text : QStringLiteral("(no CSS name)"));
+        const QString full = formats[i].name + QStringLiteral(": ")
+                             + (text ? *text : QStringLiteral("(no CSS name)"));
+        // A long output is cut in the middle, so that the menu stays narrow.
+        QString caption = fontMetrics().elidedText(full, Qt::ElideMiddle, CaptionWidth);
         QAction *item = addAction(caption.replace(u'&', QStringLiteral("&&")));
         item->setObjectName(objectName() + QString::number(i));
         // A colour without a CSS name has nothing to copy in a format that names it.

@@ -4,6 +4,8 @@
 #include "settingsfile.h"
 
 #include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -32,12 +34,21 @@ QPushButton *button(const QString &caption, const char *name)
     return b;
 }
 
-// The template with the part that fails marked, and the reason below it.
+// Of a long text, this many characters on either side of the fault.
+constexpr qsizetype ShownAround = 24;
+
+// The template with the part that fails marked, and the reason below it; of
+// a long template only the part around the fault.
 QString errorText(const QString &text, const ColorTemplate::Error &error)
 {
-    const QString before = text.left(error.position).toHtmlEscaped();
-    const QString at = text.mid(error.position, error.length).toHtmlEscaped();
-    const QString after = text.mid(error.position + error.length).toHtmlEscaped();
+    const qsizetype from = qMax<qsizetype>(0, error.position - ShownAround);
+    const qsizetype end = error.position + error.length;
+    const qsizetype to = qMin(text.size(), end + ShownAround);
+    const QString before = (from > 0 ? QStringLiteral("…") : QString())
+                           + text.mid(from, error.position - from).toHtmlEscaped();
+    const QString at = text.mid(error.position, qMin<qsizetype>(error.length, ShownAround)).toHtmlEscaped()
+                       + (error.length > ShownAround ? QStringLiteral("…") : QString());
+    const QString after = text.mid(end, to - end).toHtmlEscaped() + (to < text.size() ? QStringLiteral("…") : QString());
     return QStringLiteral("<tt>%1<span style=\"background-color:#FFC0C0; text-decoration:underline\">"
                           "%2</span>%3</tt><br>Character %4: %5")
         .arg(before, at.isEmpty() ? QStringLiteral("&nbsp;") : at, after)
@@ -74,6 +85,11 @@ CopyFormatsDialog::CopyFormatsDialog(const std::array<int, 3> &colour, QWidget *
     m_buttons->button(QDialogButtonBox::Save)->setText(QStringLiteral("&Save"));
     m_preview->setTextFormat(Qt::RichText);
     m_preview->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Long texts are cut to the dialog's width, which they never set.
+    m_preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_problem->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // One character past the limit is enough to refuse the template.
+    m_template->setMaxLength(int(CopyFormats::MaxTemplateLength) + 1);
     m_problem->setWordWrap(true);
     auto *help = new QLabel(QString::fromLatin1(Language));
     help->setObjectName(QStringLiteral("languageLabel"));
@@ -206,6 +222,10 @@ void CopyFormatsDialog::showPreview()
         return;
     }
     const QString text = m_formats[row].text;
+    if (text.size() > CopyFormats::MaxTemplateLength) {
+        m_preview->setText(tooLong().toHtmlEscaped());
+        return;
+    }
     ColorTemplate::Error error;
     const auto parsed = ColorTemplate::parse(text, &error);
     if (!parsed) {
@@ -214,7 +234,10 @@ void CopyFormatsDialog::showPreview()
     }
     const auto [r, g, b] = m_colour;
     const auto copied = parsed->format(r, g, b);
-    m_preview->setText(copied ? QStringLiteral("<tt>%1</tt>").arg(copied->toHtmlEscaped())
+    const QFontMetrics fixed(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_preview->setText(copied ? QStringLiteral("<tt>%1</tt>")
+                                    .arg(fixed.elidedText(*copied, Qt::ElideRight, m_preview->width())
+                                             .toHtmlEscaped())
                               : QStringLiteral("%1 has no CSS name: nothing to copy")
                                     .arg(ColorCodes::HexadecimalCode(r, g, b)));
 }
@@ -226,6 +249,8 @@ QString CopyFormatsDialog::fault(int row) const
     const QString nameFault = CopyFormats::nameFault(m_formats[row].name, others);
     if (!nameFault.isEmpty())
         return nameFault;
+    if (m_formats[row].text.size() > CopyFormats::MaxTemplateLength)
+        return tooLong();
     ColorTemplate::Error error;
     if (!ColorTemplate::parse(m_formats[row].text, &error))
         return QStringLiteral("character %1: %2").arg(error.position + 1).arg(error.reason);
@@ -240,8 +265,22 @@ void CopyFormatsDialog::checkAll()
         if (!why.isEmpty())
             problem = QStringLiteral("Format %1 (%2): %3").arg(row + 1).arg(m_formats[row].name, why);
     }
-    m_problem->setText(problem);
+    m_problem->setText(m_problem->fontMetrics().elidedText(problem, Qt::ElideMiddle, m_problem->width()));
+    m_problem->setToolTip(problem);
     m_buttons->button(QDialogButtonBox::Save)->setEnabled(problem.isEmpty());
+}
+
+QString CopyFormatsDialog::tooLong()
+{
+    return tr("a template is at most %1 characters long").arg(CopyFormats::MaxTemplateLength);
+}
+
+void CopyFormatsDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // What was cut to the old width is cut again to the new one.
+    showPreview();
+    checkAll();
 }
 
 void CopyFormatsDialog::save()

@@ -15,7 +15,10 @@ class QPushButton;
 // "Copy Formats…": the user's copy formats, to add, rename, reorder and
 // remove, each template previewed on the current colour as it is typed. A
 // template that does not parse shows where and why; Save stays disabled
-// while any entry has a fault, so nothing that cannot copy is saved.
+// while any entry has a fault, so nothing that cannot copy is saved. Long
+// templates, previews and faults never widen the dialog: they are cut to its
+// width, and a template longer than CopyFormats::MaxTemplateLength is a
+// fault.
 class CopyFormatsDialog : public QDialog
 {
     Q_OBJECT
@@ -28,7 +31,11 @@ public:
     void setColour(const std::array<int, 3> &colour);
     const QList<CopyFormat> &formats() const { return m_formats; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    static QString tooLong();
     void showFormat(int row);
     void nameChanged(const QString &name);
     void templateChanged(const QString &text);

@@ -11,6 +11,7 @@
 #include "savedfile.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -59,7 +60,7 @@ QString endingOfFilter(const QString &filter)
 }
 
 // What an import came to, when not every colour was added.
-QString importSummary(const LibrarySaveResult &result, int translucent)
+QString importSummary(const LibrarySaveResult &result, int translucent, int cmyk)
 {
     QStringList clauses;
     if (result.alreadyThere > 0)
@@ -86,6 +87,11 @@ QString importSummary(const LibrarySaveResult &result, int translucent)
         text += QStringLiteral(" %1 left out for %2 transparency (an alpha below 100%).")
                     .arg(colours(translucent, "was"), translucent == 1 ? QStringLiteral("its")
                                                                        : QStringLiteral("their"));
+    }
+    if (cmyk > 0) {
+        text += u' '
+                + (cmyk == 1 ? QCoreApplication::translate("frmMain", "1 CMYK colour was left out.")
+                             : QCoreApplication::translate("frmMain", "%1 CMYK colours were left out.").arg(cmyk));
     }
     return text;
 }
@@ -206,6 +212,7 @@ void frmMain::MenuImportLibrary_Click()
     const LibrarySaveResult result = m_library.saveAddSeveral(colors);
     showLibrary();
     reportSave(result);
-    if (result.alreadyThere > 0 || result.notFitted > 0 || result.repeated > 0 || content.translucent > 0)
-        showMessage(MessageKind::Mistake, importSummary(result, content.translucent));
+    if (result.alreadyThere > 0 || result.notFitted > 0 || result.repeated > 0 || content.translucent > 0
+        || content.cmyk > 0)
+        showMessage(MessageKind::Mistake, importSummary(result, content.translucent, content.cmyk));
 }
