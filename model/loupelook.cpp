@@ -2,21 +2,20 @@
 
 #include "settingsfile.h"
 
-#include <QSettings>
-
 #include <algorithm>
 
 namespace LoupeLooks {
 namespace {
 
-const QString ZoomKey = QStringLiteral("Loupe/Zoom");
-const QString SquareKey = QStringLiteral("Loupe/Square");
+const QString Group = QStringLiteral("Loupe");
+const QString ZoomKey = QStringLiteral("Zoom");
+const QString SquareKey = QStringLiteral("Square");
 
 // A value of the file as a number, or -1 where it is none.
-int numberOf(const QSettings &file, const QString &key)
+int numberOf(const SettingsText &file, const QString &key)
 {
     bool ok = false;
-    const int n = file.value(key).toString().toInt(&ok);
+    const int n = file.value(Group, key).value_or(QString()).toInt(&ok);
     return ok ? n : -1;
 }
 
@@ -57,22 +56,21 @@ bool isSquare(int square)
 LoupeLook load()
 {
     LoupeLook look;
-    SettingsFile::read([&look](const QSettings &file) {
-        const int zoom = numberOf(file, ZoomKey);
-        const int square = numberOf(file, SquareKey);
-        if (isZoom(zoom))
-            look.zoom = zoom;
-        if (isSquare(square))
-            look.square = square;
-    });
+    const SettingsText file = SettingsFile::read();
+    const int zoom = numberOf(file, ZoomKey);
+    const int square = numberOf(file, SquareKey);
+    if (isZoom(zoom))
+        look.zoom = zoom;
+    if (isSquare(square))
+        look.square = square;
     return look;
 }
 
 void save(const LoupeLook &look)
 {
-    SettingsFile::change([&look](QSettings &file) {
-        file.setValue(ZoomKey, look.zoom);
-        file.setValue(SquareKey, look.square);
+    SettingsFile::change([&look](SettingsText &file) {
+        file.setValue(Group, ZoomKey, QString::number(look.zoom));
+        file.setValue(Group, SquareKey, QString::number(look.square));
     });
 }
 

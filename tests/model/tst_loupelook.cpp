@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,10 +67,12 @@ void tst_LoupeLook::roundTrip()
     QCOMPARE(LoupeLooks::load(), LoupeLook());
 
     // When a look is saved, then it is read back, and the file's other keys stay
-    SettingsFile::change([](QSettings &file) { file.setValue(QStringLiteral("Other/Key"), 7); });
+    SettingsFile::change([](SettingsText &file) {
+        file.setValue(QStringLiteral("Other"), QStringLiteral("Key"), QStringLiteral("7"));
+    });
     LoupeLooks::save({.zoom = 32, .square = 15});
     QCOMPARE(LoupeLooks::load(), (LoupeLook{.zoom = 32, .square = 15}));
-    SettingsFile::read([](const QSettings &file) { QCOMPARE(file.value(QStringLiteral("Other/Key")).toInt(), 7); });
+    QCOMPARE(SettingsFile::read().value(u"Other", u"Key"), QStringLiteral("7"));
 }
 
 void tst_LoupeLook::badValuesGiveTheDefault_data()
@@ -79,8 +80,6 @@ void tst_LoupeLook::badValuesGiveTheDefault_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("zoom");
     QTest::addColumn<int>("square");
-    // Each file of another length than the one before: the toolkit takes a
-    // settings file of the same length and time as one it read as unchanged.
     QTest::newRow("good") << QByteArray("[Loupe]\nZoom=4\nSquare=7\n") << 4 << 7;
     QTest::newRow("zoom off the steps") << QByteArray("[Loupe]\nZoom=10\nSquare=7\n") << 11 << 7;
     QTest::newRow("even square") << QByteArray("[Loupe]\nZoom=4\nSquare=4\n") << 4 << 1;
