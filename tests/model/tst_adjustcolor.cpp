@@ -86,6 +86,7 @@ private slots:
     void stepsKeepHueAtTheirLightness_data();
     void stepsKeepHueAtTheirLightness();
     void stepsCssIsOneCustomPropertyALine();
+    void tomatoStepsAreTheManualPagesExample();
 };
 
 void tst_AdjustColor::everyCodeComesBack_data()
@@ -256,6 +257,21 @@ void tst_AdjustColor::stepsCssIsOneCustomPropertyALine()
                                              "--color-700: #AFAB0F;\n"
                                              "--color-800: #C8AB0F;\n"
                                              "--color-900: #E1AB0F;\n"));
+}
+
+void tst_AdjustColor::tomatoStepsAreTheManualPagesExample()
+{
+    // The manual page shows this text; it changes only with the page.
+    QCOMPARE(StepsCss(StepsOf({255, 99, 71})), QStringLiteral("--color-50: #FFE9E4;\n"
+                                                              "--color-100: #FFD2C8;\n"
+                                                              "--color-200: #FFA18E;\n"
+                                                              "--color-300: #FF664A;\n"
+                                                              "--color-400: #DC4227;\n"
+                                                              "--color-500: #B62000;\n"
+                                                              "--color-600: #861400;\n"
+                                                              "--color-700: #590A00;\n"
+                                                              "--color-800: #300300;\n"
+                                                              "--color-900: #0C0000;\n"));
 }
 
 QTEST_APPLESS_MAIN(tst_AdjustColor)
