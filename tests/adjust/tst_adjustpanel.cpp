@@ -186,6 +186,15 @@ void tst_AdjustPanel::closedUntilCtrlJAndWindowAsBeforeOnceClosed()
     w.ctrlKey(Qt::Key_J);
     QVERIFY(!panel(w)->isVisible());
     QTRY_COMPARE(w.window().size(), closedSize);
+
+    // With the library panel closed the window narrows as always, and the
+    // panel fits the narrow window.
+    w.ctrlKey(Qt::Key_Q);
+    QTRY_VERIFY(w.window().width() < closedSize.width());
+    const QSize narrow = w.window().size();
+    w.ctrlKey(Qt::Key_J);
+    QTRY_VERIFY(w.window().height() > narrow.height());
+    QCOMPARE(w.window().width(), narrow.width());
 }
 
 void tst_AdjustPanel::walksReturnTheStartingCode_data()

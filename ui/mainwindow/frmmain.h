@@ -176,7 +176,8 @@ private:
     void createAdjustMenuItem();
     void restoreAdjustPanel();
     void createAdjustPanel();
-    void MenuAdjust_Toggled(bool open);
+    void MenuAdjust_Click(bool open);
+    void showAdjustPanel(bool open);
     void saveAdjustState();
     void AdjustPanel_Follow();
     void AdjustPanel_ColorChosen(const std::array<int, 3> &color);

@@ -28,7 +28,9 @@ void frmMain::createAdjustMenuItem()
     MenuAdjust->setObjectName(QStringLiteral("MenuAdjust"));
     MenuAdjust->setCheckable(true);
     MenuAdjust->setShortcut(Qt::CTRL | Qt::Key_J);
-    connect(MenuAdjust, &QAction::toggled, this, &frmMain::MenuAdjust_Toggled);
+    // Triggered by the user only: the restore at start sets the check itself
+    // and has nothing to save.
+    connect(MenuAdjust, &QAction::triggered, this, &frmMain::MenuAdjust_Click);
 }
 
 void frmMain::restoreAdjustPanel()
@@ -39,6 +41,7 @@ void frmMain::restoreAdjustPanel()
     createAdjustPanel();
     m_adjustPanel->setModel(state.model);
     MenuAdjust->setChecked(true);
+    showAdjustPanel(true);
 }
 
 void frmMain::createAdjustPanel()
@@ -64,7 +67,7 @@ void frmMain::createAdjustPanel()
     // one or two new channels, which would hand a grey a hue of their own.
     for (QScrollBar *slider : HScroll1) {
         connect(slider, &QScrollBar::valueChanged, this, [this] {
-            if (m_adjustApplying || !m_adjustDock->isVisible() || m_adjustFollowPending)
+            if (m_adjustApplying || m_adjustDock->isHidden() || m_adjustFollowPending)
                 return;
             m_adjustFollowPending = true;
             QMetaObject::invokeMethod(this, &frmMain::AdjustPanel_Follow, Qt::QueuedConnection);
@@ -83,7 +86,13 @@ void frmMain::createAdjustPanel()
         shortcuts->watch(field);
 }
 
-void frmMain::MenuAdjust_Toggled(bool open)
+void frmMain::MenuAdjust_Click(bool open)
+{
+    showAdjustPanel(open);
+    saveAdjustState();
+}
+
+void frmMain::showAdjustPanel(bool open)
 {
     if (open) {
         createAdjustPanel();
@@ -92,7 +101,6 @@ void frmMain::MenuAdjust_Toggled(bool open)
     } else if (m_adjustDock) {
         m_adjustDock->hide();
     }
-    saveAdjustState();
 }
 
 void frmMain::saveAdjustState()
@@ -107,7 +115,7 @@ void frmMain::saveAdjustState()
 void frmMain::AdjustPanel_Follow()
 {
     m_adjustFollowPending = false;
-    if (m_adjustDock->isVisible() && m_adjustPanel->color() != sliderChannels())
+    if (!m_adjustDock->isHidden() && m_adjustPanel->color() != sliderChannels())
         m_adjustPanel->showColor(sliderChannels());
 }
 
