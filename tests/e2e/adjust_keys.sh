@@ -31,7 +31,7 @@ focus_window "$window"
 
 reads() {
     local got
-    got=$(/usr/bin/python3 "$reader" tintbox "$1") || fail "$2: $got"
+    got=$(/usr/bin/python3 "$reader" Tintbox "$1") || fail "$2: $got"
 }
 
 # Tomato, as in keyboard_alone.sh; then the panel, and past the library grid
@@ -39,7 +39,7 @@ reads() {
 xdotool key --delay 20 $(printf 'Tab %.0s' $(seq 16)) $(printf 'Down %.0s' $(seq 9)) Right Right Return
 xdotool key ctrl+j
 xdotool key --delay 20 Tab Tab
-reads "page tab list|Colour model||" "the model tabs"
+reads "page tab|HSL||" "the model tabs"
 xdotool key --delay 20 Tab Tab Tab Tab Tab
 reads "slider|Lightness|63.9|63.9 percent" "the lightness slider"
 

@@ -63,7 +63,6 @@ AdjustPanel::AdjustPanel(QWidget *parent)
     m_models->addTab(tr("OKLCH"));
     m_models->setDrawBase(false);
     m_models->setExpanding(false);
-    m_models->setAccessibleName(tr("Colour model"));
     grid->addWidget(m_models, 0, 0, 1, 4, Qt::AlignLeft);
 
     for (int i = 0; i < 3; ++i)
