@@ -96,6 +96,19 @@ bool InsideSrgb(const Coordinates &oklch)
     return GamutFit::InGamut(CssColor::LinearSrgbOf(oklchOf(oklch)));
 }
 
+Sample SampleOf(Model model, const Coordinates &coordinates)
+{
+    if (model == Model::Hsl)
+        return {fromHsl(coordinates), true};
+    const CssColor::Oklch c = oklchOf(coordinates);
+    GamutFit::Linear linear = CssColor::LinearSrgbOf(c);
+    if (!GamutFit::InGamut(linear))
+        return {GamutFit::Fitted(c), false};
+    for (double &v : linear)
+        v = std::clamp(v, 0.0, 1.0);
+    return {GamutFit::Encoded(linear), true};
+}
+
 std::array<Channels, 10> StepsOf(const Channels &color)
 {
     const auto [r, g, b] = color;

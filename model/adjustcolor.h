@@ -48,6 +48,14 @@ Channels ChannelsOf(Model model, const Coordinates &coordinates);
 double FittedChroma(const Coordinates &oklch);
 // Whether OKLCH coordinates lie inside sRGB as they are.
 bool InsideSrgb(const Coordinates &oklch);
+// ChannelsOf and, for OKLCH, InsideSrgb at once, for the many colours of a
+// slider's groove: one conversion where the colour lies inside.
+struct Sample
+{
+    Channels color;
+    bool inside;
+};
+Sample SampleOf(Model model, const Coordinates &coordinates);
 
 // The lighter and darker steps: OKLCH lightness 95, 90, 80 ... 10 percent,
 // the colour's hue and chroma kept as far as sRGB allows, and their names in

@@ -189,6 +189,10 @@ void tst_AdjustColor::outsideSrgbIsTheContrastSuggestionsRule()
         const Coordinates panel{step / 100.0, base.chroma, base.hue};
         const Contrast::Channels suggested = Contrast::AtLightness(base, step);
         QVERIFY2(ChannelsOf(Model::Oklch, panel) == suggested, qPrintable(QString::number(step)));
+        // The grooves' samples are the same colours.
+        const Sample sample = SampleOf(Model::Oklch, panel);
+        QVERIFY(sample.color == suggested);
+        QCOMPARE(sample.inside, InsideSrgb(panel));
     }
 }
 

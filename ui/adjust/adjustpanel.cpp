@@ -200,8 +200,16 @@ void AdjustPanel::showCoordinates()
         slider->setMaximum(std::max(slider->maximum(), range.steps));
         slider->setValue(m_shown[i]);
         slider->setMaximum(range.steps);
-        m_fields[i]->setText(QString::number(m_shown[i] * range.unit, 'f', range.decimals));
-        slider->invalidateGroove();
+        const QString text = QString::number(m_shown[i] * range.unit, 'f', range.decimals);
+        if (m_fields[i]->text() != text)
+            m_fields[i]->setText(text);
+        Coordinates held = m_coordinates[indexOf(m_model)];
+        held[i] = 0;
+        if (held != m_grooveHeld[i] || m_model != m_grooveModel[i]) {
+            m_grooveHeld[i] = held;
+            m_grooveModel[i] = m_model;
+            slider->invalidateGroove();
+        }
     }
 }
 
@@ -278,6 +286,7 @@ ChannelSlider::GrooveColor AdjustPanel::grooveColorAt(int index, int value) cons
 {
     Coordinates c = m_coordinates[indexOf(m_model)];
     c[index] = value * RangeOf(m_model, index).unit;
-    const auto [r, g, b] = ChannelsOf(m_model, c);
-    return {QColor(r, g, b), m_model == Model::Hsl || InsideSrgb(c)};
+    const Sample sample = SampleOf(m_model, c);
+    const auto [r, g, b] = sample.color;
+    return {QColor(r, g, b), sample.inside};
 }

@@ -83,4 +83,8 @@ private:
     std::array<AdjustColor::Coordinates, 2> m_coordinates{};
     // The slider positions last shown, in steps.
     std::array<int, 3> m_shown{};
+    // The coordinates each groove was last painted for: a groove shows the
+    // other two held, and is painted again only when they change.
+    std::array<AdjustColor::Coordinates, 3> m_grooveHeld{};
+    std::array<Model, 3> m_grooveModel{};
 };

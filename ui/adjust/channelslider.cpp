@@ -3,11 +3,8 @@
 #include "channelslideraccessible.h"
 
 #include <QKeyEvent>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +14,8 @@ namespace {
 constexpr int HandleWidth = 7;
 constexpr int Margin = 3;
 // One sample every few pixels; the gradient fills between them.
-constexpr int PixelsPerSample = 4;
+constexpr int PixelsPerSample = 10;
+constexpr int MaxSamples = 24;
 
 } // namespace
 
@@ -102,10 +100,9 @@ void ChannelSlider::sampleGroove()
     m_samples.clear();
     m_outside.clear();
     m_sampled = true;
-    m_sampledWidth = width();
     if (!m_groove)
         return;
-    const int count = std::clamp(grooveRect().width() / PixelsPerSample, 2, 128);
+    const int count = std::clamp(grooveRect().width() / PixelsPerSample, 2, MaxSamples);
     const auto valueOf = [&](int k) { return minimum() + (maximum() - minimum()) * k / count; };
     m_samples.reserve(count + 1);
     for (int k = 0; k <= count; ++k)
@@ -131,45 +128,101 @@ void ChannelSlider::sampleGroove()
         m_outside.emplace_back(start, maximum());
 }
 
-void ChannelSlider::paintEvent(QPaintEvent *)
+void ChannelSlider::paintGroove()
 {
-    if (!m_sampled || m_sampledWidth != width())
-        sampleGroove();
-    QPainter painter(this);
+    // Written pixel by pixel: a row of the samples blended in a straight line
+    // between them, dimmed where it lies outside sRGB, copied down; then the
+    // hatching and the edges. Far cheaper than gradient and pattern fills.
     const QRect groove = grooveRect();
-    painter.fillRect(groove, QColor(64, 64, 64));
-    const QRect inner = groove.adjusted(1, 1, -1, -1);
-    if (m_samples.size() >= 2) {
-        QLinearGradient gradient(inner.left(), 0, inner.right() + 1, 0);
-        const int last = int(m_samples.size()) - 1;
-        for (int k = 0; k <= last; ++k)
-            gradient.setColorAt(double(k) / last, m_samples[k].color);
-        painter.fillRect(inner, gradient);
-    }
-    // Outside sRGB: the colours the rule gives there, hatched over, and a
-    // line where sRGB ends.
+    const qreal ratio = devicePixelRatioF();
+    m_grooveImage = QImage(groove.size() * ratio, QImage::Format_RGB32);
+    m_grooveImage.setDevicePixelRatio(ratio);
+    m_grooveImage.fill(QColor(64, 64, 64));
+    const int border = std::max(1, qRound(ratio));
+    const int width = m_grooveImage.width() - 2 * border;
+    const int height = m_grooveImage.height() - 2 * border;
+    if (m_samples.size() < 2 || width <= 0 || height <= 0)
+        return;
+
+    // Where the groove lies outside sRGB, in the image's pixels.
+    const auto xOf = [&](int v) { return int((xOfValue(v) - groove.left()) * ratio) - border; };
+    std::vector<char> outside(width, 0);
+    std::vector<int> edges;
     for (const auto &[from, to] : m_outside) {
-        const QRect part(QPoint(xOfValue(from), inner.top()), QPoint(xOfValue(to), inner.bottom()));
-        painter.fillRect(part, QColor(255, 255, 255, 110));
-        painter.fillRect(part, QBrush(QColor(0, 0, 0, 140), Qt::BDiagPattern));
+        const int first = std::clamp(xOf(from), 0, width - 1);
+        const int last = std::clamp(xOf(to), 0, width - 1);
+        std::fill(outside.begin() + first, outside.begin() + last + 1, 1);
         for (const int end : {from, to}) {
-            if (end == minimum() || end == maximum())
-                continue;
-            const int x = xOfValue(end);
-            painter.fillRect(QRect(x - 1, groove.top(), 1, groove.height()), Qt::white);
-            painter.fillRect(QRect(x, groove.top(), 2, groove.height()), Qt::black);
+            if (end != minimum() && end != maximum())
+                edges.push_back(xOf(end));
         }
     }
+
+    std::vector<QRgb> colors(m_samples.size());
+    std::transform(m_samples.begin(), m_samples.end(), colors.begin(),
+                   [](const GrooveColor &c) { return c.color.rgb(); });
+    std::vector<QRgb> row(width);
+    const int last = int(colors.size()) - 1;
+    const int span = std::max(1, width - 1);
+    for (int x = 0; x < width; ++x) {
+        // In 1/256ths of the way from one sample to the next.
+        const int at = x * last * 256 / span;
+        const int k = std::min(at >> 8, last - 1);
+        const int t = at - (k << 8);
+        const auto mix = [t](int from, int to) { return from + ((to - from) * t + 128) / 256; };
+        int r = mix(qRed(colors[k]), qRed(colors[k + 1]));
+        int g = mix(qGreen(colors[k]), qGreen(colors[k + 1]));
+        int b = mix(qBlue(colors[k]), qBlue(colors[k + 1]));
+        if (outside[x]) {
+            // Dimmed towards a light grey.
+            r = (r + 2 * 200) / 3;
+            g = (g + 2 * 200) / 3;
+            b = (b + 2 * 200) / 3;
+        }
+        row[x] = qRgb(r, g, b);
+    }
+    const int stripe = std::max(4, qRound(6 * ratio));
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(m_grooveImage.scanLine(border + y)) + border;
+        std::copy(row.begin(), row.end(), line);
+        // Hatching: one dark pixel in every stripe, shifted a pixel a row.
+        for (int x = (stripe - y % stripe) % stripe; x < width; x += stripe) {
+            if (outside[x])
+                line[x] = qRgb(70, 70, 70);
+        }
+        // The edge of sRGB: white beside black, seen on any colour.
+        for (const int x : edges) {
+            for (int dx = -border; dx < 2 * border; ++dx) {
+                if (x + dx >= 0 && x + dx < width)
+                    line[x + dx] = dx < 0 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+            }
+        }
+    }
+}
+
+void ChannelSlider::paintEvent(QPaintEvent *)
+{
+    const QRect groove = grooveRect();
+    if (!m_sampled || m_grooveImage.deviceIndependentSize().toSize() != groove.size()
+        || m_grooveImage.devicePixelRatio() != devicePixelRatioF()) {
+        sampleGroove();
+        paintGroove();
+    }
+    QPainter painter(this);
+    painter.drawImage(groove.topLeft(), m_grooveImage);
     // The handle: a black bar with a white rim, seen on any colour.
     const int x = xOfValue(value());
     const QRect handle(x - HandleWidth / 2, 0, HandleWidth, height());
     painter.fillRect(handle, Qt::white);
     painter.fillRect(handle.adjusted(2, 1, -2, -1), Qt::black);
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect();
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        // A frame in the highlight colour, two pixels wide, round the whole.
+        const QColor mark = palette().color(QPalette::Highlight);
+        const QRect r = rect();
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), 2), mark);
+        painter.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), mark);
+        painter.fillRect(QRect(r.left(), r.top(), 2, r.height()), mark);
+        painter.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), mark);
     }
 }
 

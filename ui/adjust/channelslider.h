@@ -2,6 +2,7 @@
 
 #include <QAbstractSlider>
 #include <QColor>
+#include <QImage>
 
 #include <functional>
 #include <vector>
@@ -60,12 +61,15 @@ private:
     void sampleGroove();
 
     GrooveFunction m_groove;
-    // The groove's colours at evenly spaced values, and the values where it
-    // crosses the edge of sRGB, worked out once for each change.
+    void paintGroove();
+
+    // The groove as last painted, with its colours at evenly spaced values
+    // and the values where it crosses the edge of sRGB; made again only when
+    // its colours change, not when the handle moves.
+    QImage m_grooveImage;
     std::vector<GrooveColor> m_samples;
     std::vector<std::pair<int, int>> m_outside;  // ranges of values, inclusive
     bool m_sampled = false;
-    int m_sampledWidth = 0;
     bool m_circular = false;
     double m_unit = 1;
     int m_decimals = 0;
