@@ -26,14 +26,14 @@ struct Channel
     const char *spoken;
 };
 constexpr Channel HslChannels[3] = {
-    {QT_TR_NOOP("Hue"), "°", QT_TR_NOOP("degrees")},
-    {QT_TR_NOOP("Saturation"), "%", QT_TR_NOOP("percent")},
-    {QT_TR_NOOP("Lightness"), "%", QT_TR_NOOP("percent")},
+    {QT_TRANSLATE_NOOP("AdjustPanel", "Hue"), "°", QT_TRANSLATE_NOOP("AdjustPanel", "degrees")},
+    {QT_TRANSLATE_NOOP("AdjustPanel", "Saturation"), "%", QT_TRANSLATE_NOOP("AdjustPanel", "percent")},
+    {QT_TRANSLATE_NOOP("AdjustPanel", "Lightness"), "%", QT_TRANSLATE_NOOP("AdjustPanel", "percent")},
 };
 constexpr Channel OklchChannels[3] = {
-    {QT_TR_NOOP("Lightness"), "%", QT_TR_NOOP("percent")},
-    {QT_TR_NOOP("Chroma"), "", ""},
-    {QT_TR_NOOP("Hue"), "°", QT_TR_NOOP("degrees")},
+    {QT_TRANSLATE_NOOP("AdjustPanel", "Lightness"), "%", QT_TRANSLATE_NOOP("AdjustPanel", "percent")},
+    {QT_TRANSLATE_NOOP("AdjustPanel", "Chroma"), "", ""},
+    {QT_TRANSLATE_NOOP("AdjustPanel", "Hue"), "°", QT_TRANSLATE_NOOP("AdjustPanel", "degrees")},
 };
 
 int indexOf(AdjustColor::Model model)
