@@ -74,7 +74,7 @@ void frmMain::createAdjustPanel()
         });
     }
 
-    // After the specified chain and the grids.
+    // After the window's own chain and the grids.
     QWidget *previous = lblLibrary;
     for (QWidget *next : m_adjustPanel->focusChain()) {
         setTabOrder(previous, next);
