@@ -1,5 +1,7 @@
 #include "contrast.h"
 
+#include "gamutfit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -11,193 +13,12 @@ namespace {
 
 constexpr double Weights[3] = {0.2126, 0.7152, 0.0722};
 
-// The transfer function, worked out once for the channel values and for the
-// halves between them, so that a search reads tables instead of computing
-// powers.
-struct Tables
-{
-    Tables()
-    {
-        for (int v = 0; v < 256; ++v)
-            linear[v] = CssColor::LinearChannel(v);
-        for (int v = 0; v < 255; ++v)
-            roundsUp[v] = CssColor::LinearLight((v + 0.5) / 255.0);
-    }
-
-    std::array<double, 256> linear;
-    // roundsUp[v]: the linear light from which a channel rounds to v + 1
-    // rather than v; halves round up.
-    std::array<double, 255> roundsUp;
-};
-
-const Tables &tables()
-{
-    static const Tables t;
-    return t;
-}
+using GamutFit::Encoded;
+using Path = GamutFit::HueLine;
 
 double weighted(const std::array<double, 3> &linear)
 {
     return Weights[0] * linear[0] + Weights[1] * linear[1] + Weights[2] * linear[2];
-}
-
-// A hair of tolerance: white and the greys come back from OkLCh a few units
-// in the last place beyond 0 or 1.
-constexpr double Tolerance = 1e-9;
-
-// Whether a linear channel is on the inner side of 1 (top) or of 0.
-bool onInnerSide(double value, bool top)
-{
-    return top ? value <= 1 + Tolerance : value >= -Tolerance;
-}
-
-bool inGamut(const std::array<double, 3> &linear)
-{
-    return std::all_of(linear.begin(), linear.end(),
-                       [](double v) { return onInnerSide(v, false) && onInnerSide(v, true); });
-}
-
-// One linear channel along a line of one lightness and hue, a cubic in the
-// chroma c: k[0] + k[1] c + k[2] c^2 + k[3] c^3.
-struct Cubic
-{
-    double at(double c) const { return k[0] + c * (k[1] + c * (k[2] + c * k[3])); }
-
-    std::array<double, 4> k;
-};
-using ChannelCubics = std::array<Cubic, 3>;
-
-std::array<double, 3> valuesAt(const ChannelCubics &channels, double c)
-{
-    return {channels[0].at(c), channels[1].at(c), channels[2].at(c)};
-}
-
-// The ends of the pieces of 0 to end on which a cubic only rises or only
-// falls: 0, the chromas between where its slope is zero, and end.
-struct Pieces
-{
-    std::array<double, 4> ends;
-    int count;
-};
-
-Pieces monotonePieces(const Cubic &f, double end)
-{
-    Pieces pieces{{0.0}, 1};
-    // The slope is a c^2 + b c + d; the roots in the form that loses no
-    // digits to cancellation. A double root turns nothing.
-    const double a = 3 * f.k[3];
-    const double b = 2 * f.k[2];
-    const double d = f.k[1];
-    const double discriminant = b * b - 4 * a * d;
-    if (discriminant > 0) {
-        const double q = -(b + std::copysign(std::sqrt(discriminant), b)) / 2;
-        std::array<double, 2> roots = {q / a, d / q};
-        std::sort(roots.begin(), roots.end());
-        for (double root : roots) {
-            if (root > 0 && root < end)
-                pieces.ends[pieces.count++] = root;
-        }
-    }
-    pieces.ends[pieces.count++] = end;
-    return pieces;
-}
-
-// The largest chroma from 0 to `chroma` whose colour is inside sRGB, for a
-// `chroma` whose colour is outside. The
-// chromas inside are not always one interval (near the blue primary's hue
-// they are two), so halving between the grey and `chroma` may stop at the end
-// of the lower one. Every interval ends at `chroma` or where a channel leaves
-// 0 to 1 as the chroma grows; the largest inside is the highest of those ends
-// that is inside, and the grey when none is.
-double largestInside(const ChannelCubics &channels, double chroma)
-{
-    double largest = 0;
-    for (const Cubic &f : channels) {
-        const Pieces pieces = monotonePieces(f, chroma);
-        for (int i = 1; i < pieces.count; ++i) {
-            for (const bool top : {false, true}) {
-                double inside = pieces.ends[i - 1];
-                double outside = pieces.ends[i];
-                if (!onInnerSide(f.at(inside), top) || onInnerSide(f.at(outside), top))
-                    continue;  // it does not leave through this end here
-                // Halving, to 2^-40 of the piece.
-                for (int n = 0; n < 40; ++n) {
-                    const double middle = (inside + outside) / 2;
-                    (onInnerSide(f.at(middle), top) ? inside : outside) = middle;
-                }
-                if (inside > largest && inGamut(valuesAt(channels, inside)))
-                    largest = inside;
-            }
-        }
-    }
-    return largest;
-}
-
-// A hue and chroma whose lightness moves.
-struct Path
-{
-    explicit Path(const CssColor::Oklch &base)
-        : chroma(base.chroma)
-        , cosine(std::cos(base.hue * std::numbers::pi / 180.0))
-        , sine(std::sin(base.hue * std::numbers::pi / 180.0))
-        , lmsRootsPerChroma(CssColor::LmsRootsOfOklab(0, cosine, sine))
-    {
-    }
-
-    // The linear channels at a lightness as cubics in the chroma: the cube
-    // roots of LMS there are those of the grey plus the chroma times
-    // lmsRootsPerChroma; each is cubed, and linear sRGB mixes the cubes.
-    ChannelCubics channelsAt(double lightness) const
-    {
-        const std::array<double, 3> grey = CssColor::LmsRootsOfOklab(lightness, 0, 0);
-        std::array<std::array<double, 3>, 4> terms{};  // [power of the chroma][LMS]
-        for (int j = 0; j < 3; ++j) {
-            const double p = grey[j];
-            const double q = lmsRootsPerChroma[j];
-            terms[0][j] = p * p * p;
-            terms[1][j] = 3 * p * p * q;
-            terms[2][j] = 3 * p * q * q;
-            terms[3][j] = q * q * q;
-        }
-        ChannelCubics channels{};
-        for (int power = 0; power < 4; ++power) {
-            const std::array<double, 3> mixed = CssColor::LinearSrgbOfLms(terms[power]);
-            for (int i = 0; i < 3; ++i)
-                channels[i].k[power] = mixed[i];
-        }
-        return channels;
-    }
-
-    // The linear channels at the given lightness, with the largest chroma up
-    // to the path's own that lies inside sRGB.
-    std::array<double, 3> fitted(double lightness) const
-    {
-        // Most steps fit at the path's own chroma; only the others need the
-        // cubics.
-        std::array<double, 3> linear = CssColor::LinearSrgbOfOklab(lightness, chroma * cosine, chroma * sine);
-        if (!inGamut(linear)) {
-            const ChannelCubics channels = channelsAt(lightness);
-            linear = valuesAt(channels, largestInside(channels, chroma));
-        }
-        for (double &v : linear)
-            v = std::clamp(v, 0.0, 1.0);
-        return linear;
-    }
-
-    double chroma;
-    double cosine;
-    double sine;
-    std::array<double, 3> lmsRootsPerChroma;
-};
-
-// The nearest whole channel values, as rounding the encoded values would give.
-Channels rounded(const std::array<double, 3> &linear)
-{
-    const auto &halves = tables().roundsUp;
-    Channels channels{};
-    for (int i = 0; i < 3; ++i)
-        channels[i] = int(std::upper_bound(halves.begin(), halves.end(), linear[i]) - halves.begin());
-    return channels;
 }
 
 double lightnessOf(int step)
@@ -225,13 +46,13 @@ std::optional<Suggestion> nearestOnSide(const Path &path, int from, int directio
     const auto beyond = [&](double y) {
         return direction < 0 ? y <= darkBound + Margin : y >= lightBound - Margin;
     };
-    const auto luminanceAt = [&](int step) { return weighted(path.fitted(lightnessOf(step))); };
+    const auto luminanceAt = [&](int step) { return weighted(path.linearAt(lightnessOf(step))); };
     const int last = direction < 0 ? 0 : LightnessSteps;
 
     for (int step = from; step >= 0 && step <= LightnessSteps;) {
-        const std::array<double, 3> linear = path.fitted(lightnessOf(step));
+        const std::array<double, 3> linear = path.linearAt(lightnessOf(step));
         if (mayPass(weighted(linear))) {
-            const Channels color = rounded(linear);
+            const Channels color = Encoded(linear);
             const double ratio = Ratio(color, other);
             if (ratio >= required)
                 return Suggestion{color, ratio, step};
@@ -255,8 +76,8 @@ std::optional<Suggestion> nearestOnSide(const Path &path, int from, int directio
 
 double RelativeLuminance(const Channels &color)
 {
-    const auto &linear = tables().linear;
-    return weighted({linear[color[0]], linear[color[1]], linear[color[2]]});
+    return weighted({CssColor::LinearChannel(color[0]), CssColor::LinearChannel(color[1]),
+                     CssColor::LinearChannel(color[2])});
 }
 
 double Ratio(const Channels &a, const Channels &b)
@@ -309,7 +130,7 @@ bool Passes(double ratio, Level level)
 
 Channels AtLightness(const CssColor::Oklch &base, int step)
 {
-    return rounded(Path(base).fitted(lightnessOf(step)));
+    return Encoded(Path(base.chroma, base.hue).linearAt(lightnessOf(step)));
 }
 
 Suggestions NearestPassing(const Channels &adjusted, const Channels &other, double required)
@@ -332,7 +153,7 @@ Suggestions NearestPassing(const Channels &adjusted, const Channels &other, doub
     const double scaled = base.lightness * LightnessSteps;
     const int darkerFrom = std::min(LightnessSteps, int(std::ceil(scaled)) - 1);
     const int lighterFrom = std::max(0, int(std::floor(scaled)) + 1);
-    const Path path(base);
+    const Path path(base.chroma, base.hue);
     return {nearestOnSide(path, darkerFrom, -1, darkBound, lightBound, other, required),
             nearestOnSide(path, lighterFrom, +1, darkBound, lightBound, other, required)};
 }

@@ -268,26 +268,32 @@ QString RgbFunction(int r, int g, int b)
 
 namespace {
 
-// The hue of the HSL and HSV forms, to a whole degree, of a colour with this
-// largest channel and chroma; 0 for a grey.
-int wholeHue(int r, int g, int b, int max, int chroma)
+// A number as an exact fraction, so that rounding it never loses a true half.
+struct Fraction
+{
+    int numerator;
+    int denominator;  // positive
+
+    int rounded(int scale) const { return roundedQuotient(scale * numerator, denominator); }
+    double value() const { return double(numerator) / denominator; }
+};
+
+// The hue of the HSL and HSV forms in degrees, of a colour with this largest
+// channel and chroma; 0 for a grey.
+Fraction hueFraction(int r, int g, int b, int max, int chroma)
 {
     if (chroma == 0)
-        return 0;
+        return {0, 1};
     // Degrees times the chroma, so the division comes last.
-    int degrees;
     if (max == r)
-        degrees = 60 * (g - b) + (g < b ? 360 * chroma : 0);
-    else if (max == g)
-        degrees = 60 * (b - r) + 120 * chroma;
-    else
-        degrees = 60 * (r - g) + 240 * chroma;
-    return roundedQuotient(degrees, chroma) % 360;
+        return {60 * (g - b) + (g < b ? 360 * chroma : 0), chroma};
+    if (max == g)
+        return {60 * (b - r) + 120 * chroma, chroma};
+    return {60 * (r - g) + 240 * chroma, chroma};
 }
 
-} // namespace
-
-Whole HslOf(int r, int g, int b)
+// Hue in degrees, saturation and lightness in percent.
+std::array<Fraction, 3> hslFractions(int r, int g, int b)
 {
     const int max = std::max({r, g, b});
     const int min = std::min({r, g, b});
@@ -295,10 +301,28 @@ Whole HslOf(int r, int g, int b)
     // With the channels as fractions of 255: lightness (max + min) / 2, and
     // saturation chroma / (1 - |2 lightness - 1|), which is chroma over the
     // smaller of max + min and 510 - (max + min), all in units of 1/255.
-    const int lightness = roundedQuotient(100 * (max + min), 510);
-    const int saturation =
-        chroma == 0 ? 0 : roundedQuotient(100 * chroma, 255 - std::abs(max + min - 255));
-    return {wholeHue(r, g, b, max, chroma), saturation, lightness};
+    const Fraction saturation = chroma == 0 ? Fraction{0, 1}
+                                            : Fraction{100 * chroma, 255 - std::abs(max + min - 255)};
+    return {hueFraction(r, g, b, max, chroma), saturation, Fraction{100 * (max + min), 510}};
+}
+
+} // namespace
+
+Whole HslScaledOf(int r, int g, int b, int scale)
+{
+    const auto [hue, saturation, lightness] = hslFractions(r, g, b);
+    return {hue.rounded(scale) % (360 * scale), saturation.rounded(scale), lightness.rounded(scale)};
+}
+
+Whole HslOf(int r, int g, int b)
+{
+    return HslScaledOf(r, g, b, 1);
+}
+
+std::array<double, 3> HslCoordinatesOf(int r, int g, int b)
+{
+    const auto [hue, saturation, lightness] = hslFractions(r, g, b);
+    return {hue.value(), saturation.value(), lightness.value()};
 }
 
 Whole HsvOf(int r, int g, int b)
@@ -307,7 +331,8 @@ Whole HsvOf(int r, int g, int b)
     const int chroma = max - std::min({r, g, b});
     // Value is the largest channel, saturation the chroma over it.
     const int saturation = max == 0 ? 0 : roundedQuotient(100 * chroma, max);
-    return {wholeHue(r, g, b, max, chroma), saturation, roundedQuotient(100 * max, 255)};
+    return {hueFraction(r, g, b, max, chroma).rounded(1) % 360, saturation,
+            roundedQuotient(100 * max, 255)};
 }
 
 QString HslFunction(int r, int g, int b)
@@ -360,15 +385,28 @@ double LinearLight(double encoded)
 
 double LinearChannel(int v)
 {
-    return LinearLight(v / 255.0);
+    // Worked out once: every conversion from channel values starts here.
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (int i = 0; i < 256; ++i)
+            t[i] = LinearLight(i / 255.0);
+        return t;
+    }();
+    return table[v];
 }
 
-OklchTexts OklchTextsOf(int r, int g, int b)
+Scaled OklchScaledOf(int r, int g, int b)
 {
     const Oklch c = OklchOf(r, g, b);
     const qint64 lightness = rounded(c.lightness * 1000.0);  // tenths of a percent
     const qint64 chroma = rounded(c.chroma * 1000.0);
     const qint64 hue = chroma == 0 ? 0 : rounded(c.hue * 10.0) % 3600;
+    return {lightness, chroma, hue};
+}
+
+OklchTexts OklchTextsOf(int r, int g, int b)
+{
+    const auto [lightness, chroma, hue] = OklchScaledOf(r, g, b);
     return {decimalText(lightness, 1), decimalText(chroma, 3), decimalText(hue, 1)};
 }
 

@@ -37,6 +37,13 @@ QString Text(Form form, int r, int g, int b);
 // lightness in whole percents.
 using Whole = std::array<int, 3>;
 Whole HslOf(int r, int g, int b);
+// The same numbers to a finer step: units of 1/scale degree and 1/scale
+// percent (scale 10: tenths), rounded in the same exact arithmetic; a hue
+// that rounds to 360 is 0.
+Whole HslScaledOf(int r, int g, int b, int scale);
+// The same numbers unrounded: hue 0 up to but not including 360 (0 for a
+// grey), saturation and lightness 0 to 100.
+std::array<double, 3> HslCoordinatesOf(int r, int g, int b);
 // HSV (hue, saturation, value) rounded the same way; not a CSS form, but the
 // same exact arithmetic, so that a hue is the same in both.
 Whole HsvOf(int r, int g, int b);
@@ -48,6 +55,10 @@ struct OklchTexts
     QString hue;
 };
 OklchTexts OklchTextsOf(int r, int g, int b);
+// Those three numbers before they are written: lightness in tenths of a
+// percent, chroma in thousandths, hue in tenths of a degree.
+using Scaled = std::array<qint64, 3>;
+Scaled OklchScaledOf(int r, int g, int b);
 
 // The unrounded OkLCh coordinates: lightness 0 to 1, chroma, hue in degrees
 // from 0 up to but not including 360.

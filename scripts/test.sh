@@ -13,7 +13,10 @@
 # (kwin-wayland, xdg-desktop-portal-kde, which needs Qt 5's Wayland platform,
 # qtwayland5, and plasma-wayland-protocols for the helper that clicks and
 # types on it), each installed without what they only recommend. The drawing
-# tests run under Qt's styles and the four of adwaita-qt6. The desktop entry
+# tests run under Qt's styles and the four of adwaita-qt6. The Adjust Colour
+# panel's run by the keys reads what a screen reader reads from the
+# accessibility bus (at-spi2-core, through gir1.2-atspi-2.0 and python3-gi).
+# The desktop entry
 # and the AppStream metadata are checked by their validators, and the Debian
 # package, made by cpack (dpkg-dev, file), by lintian.
 set -eu
@@ -23,7 +26,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
     qt6-wayland wl-clipboard libwayland-dev libxkbcommon-dev procps adwaita-qt6 \
     gnome-shell mutter xdg-desktop-portal-gnome dconf-service dconf-gsettings-backend libglib2.0-bin \
     kwin-wayland xdg-desktop-portal-kde qtwayland5 plasma-wayland-protocols \
-    desktop-file-utils appstream dpkg-dev file lintian
+    desktop-file-utils appstream dpkg-dev file lintian \
+    at-spi2-core gir1.2-atspi-2.0 python3-gi
 # setup.sh builds the program alone; the tests, their helpers and the
 # benchmarks are built here.
 cmake --build "$root/build"

@@ -348,6 +348,7 @@ desktop_keys() {
             case $key in
             ctrl) key=29 ;; shift) key=42 ;; c) key=46 ;; e) key=18 ;; t) key=20 ;; v) key=47 ;;
             Escape) key=1 ;; Return) key=28 ;;
+            j) key=36 ;; Tab) key=15 ;; Left) key=105 ;; Right) key=106 ;; Down) key=108 ;;
             *) fail "no key code for $key" ;;
             esac
             code+=${code:++}$key

@@ -11,6 +11,7 @@
 # - `--pick --copy`: the code pastes into another program afterwards, and
 #   `$(tintbox --pick --copy)` returns at once.
 # - A desktop whose picker cannot run: exit 2 and one line, nothing shown.
+# - The Adjust Colour panel by the keyboard: steps down and up again.
 #
 #   tests/e2e/pick_desktop.sh DESKTOP TINTBOX HELPER...
 # HELPER: the programs desktop.sh runs (virtualinput, kwininput, mutterinput,
@@ -104,6 +105,33 @@ case_window() {
     desktop_keys ctrl+t
     within 50 eval '[ "$(desktop_paste)" = "#2B2D42" ]' \
         || fail "window: after Escape the clipboard holds \"$(desktop_paste)\", expected \"#2B2D42\""
+    kill "$window"
+}
+
+# The Adjust Colour panel in a window of the desktop's own: Tomato from the
+# palette, Ctrl+J, Tab to the HSL lightness slider, three steps down and three
+# up, each read back through Ctrl+T.
+case_adjust() {
+    local tabs
+    desktop_copy "nothing copied"
+    mkdir -p "$work/adjust"
+    cp "$bin/color.lib" "$work/adjust/"
+    (cd "$work/adjust" && QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client XDG_CONFIG_HOME="$work/adjust" \
+        exec "$bin/tintbox") >"$work/adjust.out" 2>"$work/adjust.err" &
+    local window=$!
+    desktop_pids+=($!)
+    within 150 grep -q 'xdg_toplevel@[0-9]*\.configure' "$work/adjust.err" || fail "adjust: no window"
+    sleep 1
+    tabs=$(printf 'Tab %.0s' $(seq 16))
+    # shellcheck disable=SC2046
+    desktop_keys $tabs $(printf 'Down %.0s' $(seq 9)) Right Right Return ctrl+j Tab Tab Tab Tab Tab Tab Tab
+    sleep 1
+    desktop_keys Left Left Left ctrl+t
+    within 50 eval '[ "$(desktop_paste)" = "#FF5638" ]' \
+        || fail "adjust: three steps down: the clipboard holds \"$(desktop_paste)\", expected \"#FF5638\""
+    desktop_keys Right Right Right ctrl+t
+    within 50 eval '[ "$(desktop_paste)" = "#FF6347" ]' \
+        || fail "adjust: and up again: the clipboard holds \"$(desktop_paste)\", expected \"#FF6347\""
     kill "$window"
 }
 
@@ -206,7 +234,7 @@ answer_ms() {
 if [ "${1:-}" = --session ]; then
     desktop_session "$2" "$3"
     desktop_start
-    cases=${TINTBOX_DESKTOP_CASES:-window pick_centre pick_css escape copy broken}
+    cases=${TINTBOX_DESKTOP_CASES:-window adjust pick_centre pick_css escape copy broken}
     for name in $cases; do
         case $name in
         broken) desktop_break_picker ;;

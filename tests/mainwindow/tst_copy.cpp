@@ -391,7 +391,7 @@ void tst_Copy::firstItemsStayAndCssComesLast()
     // The copy and delete items keep their captions, shortcuts and order; the CSS
     // submenu follows them behind a separator of its own, and in the Edit menu
     // the pick from the screen and the contrast check come next, each behind
-    // another.
+    // another, and the Adjust Colour panel last.
     QCOMPARE(itemsOf(w.child<QMenu>(QStringLiteral("MenuEdit"))),
              (QStringList{"MenuCopyHexadecimalNotSharp Copy(FFFFFF)(&H) Ctrl+H",
                           "MenuCopyHexadecimal Copy(#FFFFFF)(&T) Ctrl+T",
@@ -400,7 +400,8 @@ void tst_Copy::firstItemsStayAndCssComesLast()
                           "MenuPickColor Pick from Screen(&S) Ctrl+E", "-",
                           "MenuContrast Contrast Check(&K)… Ctrl+K", "-",
                           "MenuCopyFormats Copy Formats(&F)…", "MenuCopyAs_title Copy As(&A)",
-                          "MenuRecent_title Recent Colours(&N)"}));
+                          "MenuRecent_title Recent Colours(&N)", "-",
+                          "MenuAdjust Ad&just Colour Ctrl+J"}));
     QCOMPARE(itemsOf(w.child<QMenu>(QStringLiteral("LMenuCopy"))),
              (QStringList{"LMenuCopyHexadecimalNotSharp Copy(FFFFFF)",
                           "LMenuCopyHexadecimal Copy(#FFFFFF)",

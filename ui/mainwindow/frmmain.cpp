@@ -82,6 +82,7 @@ frmMain::frmMain(const QString &libraryFile, QWidget *parent)
     createPaletteMenuItems();
     createContrastMenuItem();
     createFormatsMenuItems();
+    createAdjustMenuItem();
     connectHandlers();
     createDragAndDrop();
     setFocusOrder();
@@ -406,6 +407,7 @@ bool frmMain::StartUp()
     }
     showLibrary();
     FillSamplePalette();
+    restoreAdjustPanel();
 
     Text2[0]->setFocus(Qt::OtherFocusReason);
     Timer1->start();

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+class AdjustPanel;
 class ColorBox;
 class CopyFormatsDialog;
 class ColorDropFilter;
@@ -19,6 +20,7 @@ class LibraryWatcher;
 class PopupDragStart;
 class SampleGrid;
 class QAction;
+class QDockWidget;
 class QDrag;
 class QGroupBox;
 class QLabel;
@@ -170,6 +172,16 @@ private:
     // Remembers a colour that was picked or copied.
     static void rememberColor(const std::array<int, 3> &color);
 
+    // The Adjust Colour panel (frmmain_adjust.cpp).
+    void createAdjustMenuItem();
+    void restoreAdjustPanel();
+    void createAdjustPanel();
+    void MenuAdjust_Click(bool open);
+    void showAdjustPanel(bool open);
+    void saveAdjustState();
+    void AdjustPanel_Follow();
+    void AdjustPanel_ColorChosen(const std::array<int, 3> &color);
+
     // The help windows.
     void MenuUse_Click();
     void MenuInfo_Click();
@@ -223,6 +235,7 @@ private:
     QAction *MenuCopyAs = nullptr;
     QAction *MenuRecent = nullptr;
     QAction *LMenuCopyAs = nullptr;  // after LMenuCopyCss, behind a separator
+    QAction *MenuAdjust = nullptr;   // the Edit menu's last item, behind a separator
     QMenu *MenuHelp = nullptr;
     QAction *MenuUse = nullptr;
     QAction *MenuInfo = nullptr;
@@ -241,6 +254,13 @@ private:
     ColorPick *m_colorPick = nullptr;
     // Made when first opened, gone once closed.
     QPointer<CopyFormatsDialog> m_copyFormats;
+    // Made when first opened; hidden, not destroyed, when closed.
+    QDockWidget *m_adjustDock = nullptr;
+    AdjustPanel *m_adjustPanel = nullptr;
+    // Set while the panel's colour goes in, which the panel already shows.
+    bool m_adjustApplying = false;
+    // A colour from outside waits for the end of the event loop's turn.
+    bool m_adjustFollowPending = false;
 
     MessageHandler m_showMessage;
     EndHandler m_end;
