@@ -2,36 +2,32 @@
 
 #include "settingsfile.h"
 
-#include <QSettings>
-
 namespace AdjustSettings {
 namespace {
 
-const QString OpenKey = QStringLiteral("AdjustColour/Open");
-const QString ModelKey = QStringLiteral("AdjustColour/Model");
+const QString Group = QStringLiteral("AdjustColour");
+const QString OpenKey = QStringLiteral("Open");
+const QString ModelKey = QStringLiteral("Model");
 
 } // namespace
 
 State load()
 {
     State state;
-    SettingsFile::read([&state](const QSettings &file) {
-        if (file.status() != QSettings::NoError)
-            return;
-        const QString open = file.value(OpenKey).toString();
-        state.open = open == QStringLiteral("true");
-        if (file.value(ModelKey).toString() == QStringLiteral("OKLCH"))
-            state.model = AdjustColor::Model::Oklch;
-    });
+    const SettingsText file = SettingsFile::read();
+    state.open = file.value(Group, OpenKey) == QStringLiteral("true");
+    if (file.value(Group, ModelKey) == QStringLiteral("OKLCH"))
+        state.model = AdjustColor::Model::Oklch;
     return state;
 }
 
 void save(const State &state)
 {
-    SettingsFile::change([&state](QSettings &file) {
-        file.setValue(OpenKey, state.open ? QStringLiteral("true") : QStringLiteral("false"));
-        file.setValue(ModelKey, state.model == AdjustColor::Model::Oklch ? QStringLiteral("OKLCH")
-                                                                          : QStringLiteral("HSL"));
+    SettingsFile::change([&state](SettingsText &file) {
+        file.setValue(Group, OpenKey, state.open ? QStringLiteral("true") : QStringLiteral("false"));
+        file.setValue(Group, ModelKey,
+                      state.model == AdjustColor::Model::Oklch ? QStringLiteral("OKLCH")
+                                                               : QStringLiteral("HSL"));
     });
 }
 
