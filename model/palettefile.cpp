@@ -5,6 +5,7 @@
 #include "csscolor.h"
 #include "fieldnumbers.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -139,10 +140,13 @@ QString translucentLeftOut(int translucent)
 {
     if (translucent == 0)
         return {};
-    return QStringLiteral("; %1 translucent one%2 (an alpha below 100%) %3 left out")
-        .arg(translucent)
-        .arg(translucent == 1 ? QString() : QStringLiteral("s"))
-        .arg(translucent == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+    //: Follows "the GIMP palette holds no colour" or "it holds no colour code (#RRGGBB or #RGB)".
+    return translucent == 1
+               ? QCoreApplication::translate("PaletteFile", "; %n translucent one (an alpha below 100%) was left out",
+                                             nullptr, translucent)
+               : QCoreApplication::translate("PaletteFile",
+                                             "; %n translucent ones (an alpha below 100%) were left out", nullptr,
+                                             translucent);
 }
 
 // Takes an opaque colour; counts a translucent one.
@@ -161,11 +165,13 @@ Content readGpl(Lines lines)
     const auto badLine = [&lines, &values](QStringView line) -> Content {
         const int number = lines.number();
         const QString what = values == 3
-                                 ? QStringLiteral("line %1 is not a colour of a GIMP palette "
-                                                  "(three numbers from 0 to 255, then a name): %2")
-                                 : QStringLiteral("line %1 is not a colour of a GIMP palette with "
-                                                  "\"Channels: RGBA\" (four numbers from 0 to 255, "
-                                                  "then a name): %2");
+                                 ? QCoreApplication::translate("PaletteFile",
+                                                               "line %1 is not a colour of a GIMP palette "
+                                                               "(three numbers from 0 to 255, then a name): %2")
+                                 : QCoreApplication::translate("PaletteFile",
+                                                               "line %1 is not a colour of a GIMP palette with "
+                                                               "\"Channels: RGBA\" (four numbers from 0 to 255, "
+                                                               "then a name): %2");
         return {{}, Error{number, what.arg(number).arg(quoted(line))}, 0};
     };
     while (!lines.atEnd()) {
@@ -187,7 +193,7 @@ Content readGpl(Lines lines)
         take(content, *color, std::move(name));
     }
     if (content.colors.isEmpty()) {
-        content.error = Error{0, QStringLiteral("the GIMP palette holds no colour")
+        content.error = Error{0, QCoreApplication::translate("PaletteFile", "the GIMP palette holds no colour")
                                      + translucentLeftOut(content.translucent)};
     }
     return content;
@@ -214,7 +220,7 @@ Content readCodes(QStringView text)
         i = end - 1;
     }
     if (content.colors.isEmpty()) {
-        content.error = Error{0, QStringLiteral("it holds no colour code (#RRGGBB or #RGB)")
+        content.error = Error{0, QCoreApplication::translate("PaletteFile", "it holds no colour code (#RRGGBB or #RGB)")
                                      + translucentLeftOut(content.translucent)};
     }
     return content;
@@ -285,18 +291,18 @@ QByteArray write(Format format, std::span<const Channels> colors, QStringView pa
 Content read(QByteArrayView bytes, bool claimedGpl)
 {
     if (bytes.size() > MaxBytes)
-        return {{}, Error{0, QStringLiteral("it is larger than 1 MiB")}};
+        return {{}, Error{0, QCoreApplication::translate("PaletteFile", "it is larger than 1 MiB")}};
     const QString text = decoded(bytes);
     if (isBinary(text))
-        return {{}, Error{0, QStringLiteral("it is not a text file")}};
+        return {{}, Error{0, QCoreApplication::translate("PaletteFile", "it is not a text file")}};
 
     // The first line decides the format; the others are read one at a time.
     Lines lines(text);
     if (!lines.atEnd() && trimmed(lines.next()) == GplHeader)
         return readGpl(lines);
     if (claimedGpl) {
-        return {{}, Error{1, QStringLiteral("its first line is not \"GIMP Palette\", "
-                                            "so it is no GIMP palette")}};
+        return {{}, Error{1, QCoreApplication::translate("PaletteFile", "its first line is not \"GIMP Palette\", "
+                                                                  "so it is no GIMP palette")}};
     }
     return readCodes(text);
 }

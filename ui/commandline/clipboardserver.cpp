@@ -111,7 +111,7 @@ QString hand(const QString &text, const QColor &color)
     ::close(answer[1]);
     if (spawned != 0) {
         ::close(answer[0]);
-        return QStringLiteral("%1 cannot start: %2.")
+        return QCoreApplication::translate("ClipboardServer", "%1 cannot start: %2.")
             .arg(QFile::decodeName(program), errorText(spawned));
     }
     const QByteArray line = readAnswer(answer[0]);
@@ -122,7 +122,7 @@ QString hand(const QString &text, const QColor &color)
         // Silent in time, or ended without a word: it must not stay.
         ::kill(server, SIGKILL);
         ::waitpid(server, nullptr, 0);
-        return QStringLiteral("tintbox-clipboard did not answer.");
+        return QCoreApplication::translate("ClipboardServer", "tintbox-clipboard did not answer.");
     }
     ::waitpid(server, nullptr, 0);
     return QString::fromUtf8(line) + u'.';

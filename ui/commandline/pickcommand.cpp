@@ -57,7 +57,7 @@ void PickCommand::take(const QColor &color)
         m_template ? m_template->format(color.red(), color.green(), color.blue()).value_or(QString())
                    : PickFormats::text(m_format, color.red(), color.green(), color.blue());
     if (text.isEmpty()) {
-        printLine(stderr, QStringLiteral("tintbox: the colour %1 has no CSS name.")
+        printLine(stderr, QStringLiteral("tintbox: ") + tr("the colour %1 has no CSS name.")
                               .arg(PickFormats::text(PickFormat::Html, color.red(), color.green(),
                                                      color.blue())));
         finish(ExitStatus::NoName);
@@ -71,7 +71,7 @@ void PickCommand::take(const QColor &color)
     const bool withColor = m_template || isCss(m_format);
     const QString uncopied = m_copy ? ClipboardServer::hand(text, withColor ? color : QColor()) : QString();
     if (!uncopied.isEmpty())
-        fail(QStringLiteral("Cannot put the code on the clipboard: ") + uncopied);
+        fail(tr("Cannot put the code on the clipboard: %1").arg(uncopied));
     else if (!unwritten.isEmpty())
         fail(unwritten);
     else

@@ -7,7 +7,7 @@
 QAction *CopyAsMenu::addTo(QMenu *parent, const QString &objectName, ColourSource colour,
                            Handler chosen)
 {
-    return LazySubmenu::add(parent, QStringLiteral("Copy As(&A)"), objectName,
+    return LazySubmenu::add(parent, tr("Copy As(&A)"), objectName,
                             [objectName, colour = std::move(colour), chosen = std::move(chosen)](QMenu *parent) {
                                 auto *menu = new CopyAsMenu(objectName, colour, parent);
                                 connect(menu, &CopyAsMenu::textChosen, parent, chosen);
@@ -31,8 +31,8 @@ void CopyAsMenu::refresh()
     for (qsizetype i = 0; i < formats.size(); ++i) {
         // load() keeps only templates that parse.
         const auto text = ColorTemplate::parse(formats[i].text)->format(colour[0], colour[1], colour[2]);
-        QString caption = formats[i].name + QStringLiteral(": ")
-                          + (text ? *text : QStringLiteral("(no CSS name)"));
+        //: A copy format's name and the code it copies.
+        QString caption = tr("%1: %2").arg(formats[i].name, text ? *text : tr("(no CSS name)"));
         QAction *item = addAction(caption.replace(u'&', QStringLiteral("&&")));
         item->setObjectName(objectName() + QString::number(i));
         // A colour without a CSS name has nothing to copy in a format that names it.
@@ -43,6 +43,6 @@ void CopyAsMenu::refresh()
         }
     }
     if (formats.isEmpty()) {
-        addAction(QStringLiteral("(no formats: see Copy Formats…)"))->setEnabled(false);
+        addAction(tr("(no formats: see Copy Formats…)"))->setEnabled(false);
     }
 }

@@ -3,6 +3,7 @@
 #include "colorcodes.h"
 #include "settingsfile.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -14,7 +15,8 @@
 
 namespace {
 
-const char Language[] =
+const char *const Language = QT_TRANSLATE_NOOP(
+    "CopyFormatsDialog",
     "In a template, a placeholder in braces is replaced by the colour:<br>"
     "<tt>{r} {g} {b}</tt> a channel 0-255; <tt>{r:X}</tt> <tt>{r:x}</tt> two hexadecimal "
     "digits; <tt>{r:f3}</tt> a fraction of 1 with 3 decimals (0-9); <tt>{r:p1}</tt> a "
@@ -22,7 +24,7 @@ const char Language[] =
     "<tt>{hex}</tt> <tt>{hex:x}</tt> RRGGBB or rrggbb; <tt>{hsl.h} {hsl.s} {hsl.l}</tt>, "
     "<tt>{hsv.h} {hsv.s} {hsv.v}</tt>, <tt>{oklch.l} {oklch.c} {oklch.h}</tt> as the CSS "
     "forms write them; <tt>{name}</tt> the CSS name<br>"
-    "<tt>{{</tt> and <tt>}}</tt> write a brace.";
+    "<tt>{{</tt> and <tt>}}</tt> write a brace.");
 
 QPushButton *button(const QString &caption, const char *name)
 {
@@ -39,10 +41,11 @@ QString errorText(const QString &text, const ColorTemplate::Error &error)
     const QString at = text.mid(error.position, error.length).toHtmlEscaped();
     const QString after = text.mid(error.position + error.length).toHtmlEscaped();
     return QStringLiteral("<tt>%1<span style=\"background-color:#FFC0C0; text-decoration:underline\">"
-                          "%2</span>%3</tt><br>Character %4: %5")
-        .arg(before, at.isEmpty() ? QStringLiteral("&nbsp;") : at, after)
-        .arg(error.position + 1)
-        .arg(error.reason.toHtmlEscaped());
+                          "%2</span>%3</tt><br>")
+               .arg(before, at.isEmpty() ? QStringLiteral("&nbsp;") : at, after)
+           + QCoreApplication::translate("CopyFormatsDialog", "Character %1: %2")
+                 .arg(error.position + 1)
+                 .arg(error.reason.toHtmlEscaped());
 }
 
 } // namespace
@@ -52,10 +55,10 @@ CopyFormatsDialog::CopyFormatsDialog(const std::array<int, 3> &colour, QWidget *
     , m_formats(CopyFormats::load())
     , m_colour(colour)
     , m_list(new QListWidget)
-    , m_add(button(QStringLiteral("&Add"), "addButton"))
-    , m_remove(button(QStringLiteral("&Remove"), "removeButton"))
-    , m_up(button(QStringLiteral("Move &Up"), "upButton"))
-    , m_down(button(QStringLiteral("Move &Down"), "downButton"))
+    , m_add(button(tr("&Add"), "addButton"))
+    , m_remove(button(tr("&Remove"), "removeButton"))
+    , m_up(button(tr("Move &Up"), "upButton"))
+    , m_down(button(tr("Move &Down"), "downButton"))
     , m_name(new QLineEdit)
     , m_template(new QLineEdit)
     , m_preview(new QLabel)
@@ -63,7 +66,7 @@ CopyFormatsDialog::CopyFormatsDialog(const std::array<int, 3> &colour, QWidget *
     , m_buttons(new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel))
 {
     setObjectName(QStringLiteral("CopyFormatsDialog"));
-    setWindowTitle(QStringLiteral("Copy Formats"));
+    setWindowTitle(tr("Copy Formats"));
     m_list->setObjectName(QStringLiteral("formatList"));
     m_name->setObjectName(QStringLiteral("nameEdit"));
     m_template->setObjectName(QStringLiteral("templateEdit"));
@@ -71,22 +74,22 @@ CopyFormatsDialog::CopyFormatsDialog(const std::array<int, 3> &colour, QWidget *
     m_problem->setObjectName(QStringLiteral("problemLabel"));
     m_buttons->setObjectName(QStringLiteral("buttons"));
     // An access key of its own, as the dialog's other buttons have.
-    m_buttons->button(QDialogButtonBox::Save)->setText(QStringLiteral("&Save"));
+    m_buttons->button(QDialogButtonBox::Save)->setText(tr("&Save"));
     m_preview->setTextFormat(Qt::RichText);
     m_preview->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_problem->setWordWrap(true);
-    auto *help = new QLabel(QString::fromLatin1(Language));
+    auto *help = new QLabel(tr(Language));
     help->setObjectName(QStringLiteral("languageLabel"));
     help->setWordWrap(true);
 
-    auto *nameLabel = new QLabel(QStringLiteral("&Name:"));
+    auto *nameLabel = new QLabel(tr("&Name:"));
     nameLabel->setBuddy(m_name);
-    auto *templateLabel = new QLabel(QStringLiteral("&Template:"));
+    auto *templateLabel = new QLabel(tr("&Template:"));
     templateLabel->setBuddy(m_template);
     auto *form = new QFormLayout;
     form->addRow(nameLabel, m_name);
     form->addRow(templateLabel, m_template);
-    form->addRow(QStringLiteral("Preview:"), m_preview);
+    form->addRow(tr("Preview:"), m_preview);
 
     auto *listButtons = new QVBoxLayout;
     for (QPushButton *b : {m_add, m_remove, m_up, m_down})
@@ -165,7 +168,7 @@ void CopyFormatsDialog::addFormat()
 {
     QString name;
     for (int n = m_formats.size() + 1; name.isEmpty(); ++n) {
-        name = QStringLiteral("Format %1").arg(n);
+        name = tr("Format %1", "the name a new copy format is given").arg(n);
         if (!CopyFormats::nameFault(name, m_formats).isEmpty())
             name.clear();
     }
@@ -215,7 +218,7 @@ void CopyFormatsDialog::showPreview()
     const auto [r, g, b] = m_colour;
     const auto copied = parsed->format(r, g, b);
     m_preview->setText(copied ? QStringLiteral("<tt>%1</tt>").arg(copied->toHtmlEscaped())
-                              : QStringLiteral("%1 has no CSS name: nothing to copy")
+                              : tr("%1 has no CSS name: nothing to copy")
                                     .arg(ColorCodes::HexadecimalCode(r, g, b)));
 }
 
@@ -228,7 +231,7 @@ QString CopyFormatsDialog::fault(int row) const
         return nameFault;
     ColorTemplate::Error error;
     if (!ColorTemplate::parse(m_formats[row].text, &error))
-        return QStringLiteral("character %1: %2").arg(error.position + 1).arg(error.reason);
+        return tr("character %1: %2").arg(error.position + 1).arg(error.reason);
     return QString();
 }
 
@@ -238,7 +241,7 @@ void CopyFormatsDialog::checkAll()
     for (int row = 0; row < m_formats.size() && problem.isEmpty(); ++row) {
         const QString why = fault(row);
         if (!why.isEmpty())
-            problem = QStringLiteral("Format %1 (%2): %3").arg(row + 1).arg(m_formats[row].name, why);
+            problem = tr("Format %1 (%2): %3").arg(row + 1).arg(m_formats[row].name, why);
     }
     m_problem->setText(problem);
     m_buttons->button(QDialogButtonBox::Save)->setEnabled(problem.isEmpty());
@@ -247,7 +250,7 @@ void CopyFormatsDialog::checkAll()
 void CopyFormatsDialog::save()
 {
     if (!CopyFormats::save(m_formats)) {
-        m_problem->setText(QStringLiteral("The formats could not be saved in %1.")
+        m_problem->setText(tr("The formats could not be saved in %1.")
                                .arg(SettingsFile::fileName()));
         return;
     }

@@ -22,7 +22,7 @@ frmUse::frmUse()
 {
     setObjectName(QStringLiteral("frmUse"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("How to use"));
+    setWindowTitle(tr("How to use"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tintbox-32.png")));
     // The size is that of the client area, so the button at the bottom stays
     // whole under any title bar.
@@ -49,7 +49,7 @@ frmUse::frmUse()
     // The window is no dialog and the button is neither its default nor its
     // cancel button: Escape leaves the window open, only "OK" or the close box
     // discard it.
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(Twips::rect(1560, 3840, 1815, 375));
     cmdOK->setAutoDefault(false);

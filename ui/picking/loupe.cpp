@@ -26,8 +26,8 @@ Loupe::Loupe(QWidget *parent)
                                    | Qt::X11BypassWindowManagerHint)
     , m_patch(Side, Side, QImage::Format_RGB32)
 {
-    setObjectName(QStringLiteral("Loupe"));
-    setAccessibleName(QStringLiteral("Loupe"));
+    setObjectName(tr("Loupe"));
+    setAccessibleName(tr("Loupe"));
     // Painted whole on every change.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_ShowWithoutActivating);
