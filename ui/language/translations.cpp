@@ -16,14 +16,18 @@ const QString Prefix = QStringLiteral("tintbox_");
 QPointer<QTranslator> own;
 QPointer<QTranslator> qt;
 
+// Removes the translations installed before, and the locale they set.
 void removeInstalled()
 {
+    if (!own)
+        return;
     for (QTranslator *translator : {own.data(), qt.data()}) {
         if (translator) {
             QCoreApplication::removeTranslator(translator);
             delete translator;
         }
     }
+    QLocale::setDefault(QLocale::system());
 }
 
 // The untranslated texts are English: nothing is loaded for it, nor for the
@@ -56,7 +60,6 @@ bool Translations::install(const QString &language)
     auto *translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(Prefix + language, Folder)) {
         delete translator;
-        QLocale::setDefault(QLocale::system());
         return false;
     }
     QCoreApplication::installTranslator(translator);
