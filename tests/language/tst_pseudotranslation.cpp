@@ -1,0 +1,131 @@
+// Under a pseudo-translation made from the sources (each text 40 % longer and
+// accented), every window, menu and dialog, the how-to-use text and the
+// command line's messages show no text left in plain English: a text that is
+// is not marked for translation, or lupdate did not find it. Codes, CSS forms
+// and the program's name stay as they are.
+
+#include "commandlineoptions.h"
+#include "frmversion.h"
+#include "pseudotranslator.h"
+#include "shownwindows.h"
+#include "translationfile.h"
+#include "usagetext.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QTest>
+
+class tst_PseudoTranslation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void plainEnglishFound_data();
+    void plainEnglishFound();
+    void windowsShowNoPlainEnglish();
+    void usageTextIsTranslated();
+    void commandLineMessagesAreTranslated_data();
+    void commandLineMessagesAreTranslated();
+};
+
+namespace {
+
+// Words that are no English to translate: codes, CSS forms, what a copy
+// format copies (shown in typewriter type), the program's name and addresses,
+// the captions that name formats.
+bool plainEnglish(const QString &text)
+{
+    if (PseudoTranslator::isPseudo(text))
+        return false;
+    static const QRegularExpression untranslated(QStringLiteral(
+        "<tt>.*</tt>|#?\\b[0-9A-F]{6}\\b|\\b(rgb|hsl|oklch)\\([^)]*\\)|Tintbox[0-9.]*|HTML＃|\\bRGB\\b"));
+    QString rest = text;
+    rest.remove(untranslated);
+    rest.remove(frmVersion::ContactMailAddress());
+    rest.remove(frmVersion::WebAddress());
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    return rest.contains(word);
+}
+
+} // namespace
+
+void tst_PseudoTranslation::initTestCase()
+{
+    const TranslationFile sources =
+        TranslationFile::load(QDir(QStringLiteral(TINTBOX_TRANSLATIONS)).filePath(QStringLiteral("tintbox_de.ts")));
+    QCOMPARE(sources.error, QString());
+    QVERIFY(QCoreApplication::installTranslator(new PseudoTranslator(sources, qApp)));
+}
+
+void tst_PseudoTranslation::plainEnglishFound_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("a word") << QStringLiteral("Close") << true;
+    QTest::newRow("pseudo") << PseudoTranslator::pseudo(QStringLiteral("Cl&ose %1")) << false;
+    QTest::newRow("a code") << QStringLiteral("#FF6347") << false;
+    QTest::newRow("a code and a word") << QStringLiteral("#FF6347 empty") << true;
+    QTest::newRow("a CSS form") << QStringLiteral("&oklch(69.6% 0.196 32.3)") << false;
+    QTest::newRow("the name") << QStringLiteral("Tintbox3.5") << false;
+    QTest::newRow("a copy shown") << QStringLiteral("<tt>QColor(255, 99, 71)</tt>") << false;
+    QTest::newRow("a number") << QStringLiteral("255") << false;
+}
+
+void tst_PseudoTranslation::plainEnglishFound()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, english);
+    QCOMPARE(plainEnglish(text), english);
+}
+
+void tst_PseudoTranslation::windowsShowNoPlainEnglish()
+{
+    // Given every window of the program open under the pseudo-translation
+    ShownWindows windows;
+    QVERIFY(windows.show());
+
+    // Then none of their texts is plain English.
+    const QList<ShownText> texts = windows.texts();
+    QVERIFY(texts.size() > 100);
+    QStringList english;
+    for (const ShownText &shown : texts) {
+        if (plainEnglish(shown.text))
+            english << shown.where + QStringLiteral(": ") + shown.text;
+    }
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(u'\n')));
+}
+
+void tst_PseudoTranslation::usageTextIsTranslated()
+{
+    // Every line of the how-to-use text but the rules, the blank lines and the
+    // program's name with its version.
+    const QStringList lines = UsageText().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 18);
+    for (const QString &line : lines)
+        QVERIFY2(!plainEnglish(line), qPrintable(line));
+}
+
+void tst_PseudoTranslation::commandLineMessagesAreTranslated_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("unknown option (Qt's text)") << QStringList{QStringLiteral("--bogus")};
+    QTest::newRow("unexpected argument") << QStringList{QStringLiteral("stray")};
+    QTest::newRow("recent with pick") << QStringList{QStringLiteral("--recent"), QStringLiteral("--pick")};
+    QTest::newRow("copy without pick") << QStringList{QStringLiteral("--copy")};
+    QTest::newRow("unknown format") << QStringList{QStringLiteral("--pick"), QStringLiteral("--format"),
+                                                  QStringLiteral("cmyk")};
+}
+
+void tst_PseudoTranslation::commandLineMessagesAreTranslated()
+{
+    QFETCH(QStringList, arguments);
+    arguments.prepend(QStringLiteral("tintbox"));
+    const CommandLineRequest request = CommandLineOptions::parse(arguments);
+    QCOMPARE(request.kind, CommandLineRequest::Kind::Usage);
+    QVERIFY2(PseudoTranslator::isPseudo(request.error), qPrintable(request.error));
+}
+
+QTEST_MAIN(tst_PseudoTranslation)
+#include "tst_pseudotranslation.moc"
