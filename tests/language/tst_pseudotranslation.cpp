@@ -32,7 +32,8 @@ private slots:
 
 namespace {
 
-// Words that are no English to translate: codes, CSS forms, what a copy
+// Words that are no English to translate: codes (a recent colour's with its
+// CSS name after a tab), CSS forms, what a copy
 // format copies (shown in typewriter type), the program's name and addresses,
 // the captions that name formats.
 bool plainEnglish(const QString &text)
@@ -40,7 +41,7 @@ bool plainEnglish(const QString &text)
     if (PseudoTranslator::isPseudo(text))
         return false;
     static const QRegularExpression untranslated(QStringLiteral(
-        "<tt>.*</tt>|#?\\b[0-9A-F]{6}\\b|\\b(rgb|hsl|oklch)\\([^)]*\\)|Tintbox[0-9.]*|HTML＃|\\bRGB\\b"));
+        "<tt>.*</tt>|#[0-9A-F]{6}\\t[a-z]+|#?\\b[0-9A-F]{6}\\b|\\b(rgb|hsl|oklch)\\([^)]*\\)|Tintbox[0-9.]*|HTML＃|\\bRGB\\b"));
     QString rest = text;
     rest.remove(untranslated);
     rest.remove(frmVersion::ContactMailAddress());
@@ -69,6 +70,7 @@ void tst_PseudoTranslation::plainEnglishFound_data()
     QTest::newRow("a code and a word") << QStringLiteral("#FF6347 empty") << true;
     QTest::newRow("a CSS form") << QStringLiteral("&oklch(69.6% 0.196 32.3)") << false;
     QTest::newRow("the name") << QStringLiteral("Tintbox3.5") << false;
+    QTest::newRow("a recent colour") << QStringLiteral("#000000\tblack") << false;
     QTest::newRow("a copy shown") << QStringLiteral("<tt>QColor(255, 99, 71)</tt>") << false;
     QTest::newRow("a number") << QStringLiteral("255") << false;
 }
