@@ -64,6 +64,14 @@ frmUse::~frmUse() = default;
 void frmUse::Form_Load()
 {
     Label1->setText(UsageText());
+    // A translation longer than the English text takes more lines: the
+    // window grows by them, and the button moves down, never over the text.
+    const int missing = Label1->heightForWidth(Label1->width()) - Label1->height();
+    if (missing > 0) {
+        Label1->resize(Label1->width(), Label1->height() + missing);
+        cmdOK->move(cmdOK->x(), cmdOK->y() + missing);
+        setFixedSize(width(), height() + missing);
+    }
 }
 
 void frmUse::cmdOK_Click()
