@@ -1,10 +1,13 @@
 // The shipped translations are complete: every source text has a finished
 // translation in every language, with the placeholders and access keys of its
-// source; and the check finds each of those faults in a small file.
+// source, and the check finds each of those faults in a small file; the desktop
+// entry and the AppStream metadata speak every language too.
 
 #include "translationfile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QLocale>
 #include <QTest>
 
@@ -18,6 +21,8 @@ private slots:
     void shippedLanguageIsComplete_data();
     void shippedLanguageIsComplete();
     void everyLanguageHasTheSameSources();
+    void desktopFilesInEveryLanguage_data();
+    void desktopFilesInEveryLanguage();
 };
 
 namespace {
@@ -150,6 +155,35 @@ void tst_TranslationFiles::everyLanguageHasTheSameSources()
     QVERIFY(!first.isEmpty());
     for (const QString &language : languages)
         QVERIFY2(sourcesOf(language) == first, qPrintable(language));
+}
+
+void tst_TranslationFiles::desktopFilesInEveryLanguage_data()
+{
+    shippedLanguageIsComplete_data();
+}
+
+// The menu entry and the software centre's page: every translated key, and
+// the action's name, once for the program and once for the action.
+void tst_TranslationFiles::desktopFilesInEveryLanguage()
+{
+    QFETCH(QString, language);
+    const auto read = [](const char *name) {
+        QFile file(QDir(QStringLiteral(TINTBOX_PACKAGING)).filePath(QLatin1String(name)));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    const QString entry = read("tintbox.desktop");
+    const QString metainfo = read("tintbox.metainfo.xml");
+    QVERIFY(!entry.isEmpty() && !metainfo.isEmpty());
+    const auto count = [](const QString &text, const QString &key) {
+        return text.count(QRegularExpression(QStringLiteral("^%1=\\S").arg(QRegularExpression::escape(key)),
+                                             QRegularExpression::MultilineOption));
+    };
+    QCOMPARE(count(entry, QStringLiteral("Name[%1]").arg(language)), 2);
+    for (const char *key : {"GenericName", "Comment", "Keywords"})
+        QCOMPARE(count(entry, QStringLiteral("%1[%2]").arg(QLatin1String(key), language)), 1);
+    QCOMPARE(metainfo.count(QStringLiteral("<summary xml:lang=\"%1\">").arg(language)), 1);
+    QCOMPARE(metainfo.count(QStringLiteral("<p xml:lang=\"%1\">").arg(language)),
+             metainfo.count(QStringLiteral("<p>")));
 }
 
 QTEST_APPLESS_MAIN(tst_TranslationFiles)
