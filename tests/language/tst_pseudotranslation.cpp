@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -25,6 +27,8 @@ private slots:
     void plainEnglishFound_data();
     void plainEnglishFound();
     void windowsShowNoPlainEnglish();
+    void messagesAreTranslated_data();
+    void messagesAreTranslated();
     void usageTextIsTranslated();
     void commandLineMessagesAreTranslated_data();
     void commandLineMessagesAreTranslated();
@@ -97,6 +101,36 @@ void tst_PseudoTranslation::windowsShowNoPlainEnglish()
             english << shown.where + QStringLiteral(": ") + shown.text;
     }
     QVERIFY2(english.isEmpty(), qPrintable(english.join(u'\n')));
+}
+
+void tst_PseudoTranslation::messagesAreTranslated_data()
+{
+    QTest::addColumn<QByteArray>("library");
+    QTest::addColumn<QString>("typed");  // into the red decimal field, or nothing: "Add to Library"
+
+    const QByteArray full = WindowUnderTest::line("#FF6347", "255,99,71").repeated(20);
+    QTest::newRow("a library that cannot be read") << QByteArray("\"#FF6347\",     \"255,99\"\r\n") << QString();
+    QTest::newRow("a full library") << full << QString();
+    QTest::newRow("a decimal out of range") << WindowUnderTest::emptyLibrary() << QStringLiteral("300");
+}
+
+void tst_PseudoTranslation::messagesAreTranslated()
+{
+    QFETCH(QByteArray, library);
+    QFETCH(QString, typed);
+
+    // Given the window on the library, when the user adds or types
+    WindowUnderTest w(library);
+    if (w.start()) {
+        if (typed.isEmpty())
+            QTest::mouseClick(w.child<QPushButton>(QStringLiteral("cmdAddLibrary")), Qt::LeftButton);
+        else
+            WindowUnderTest::typeOver(w.child<QLineEdit>(QStringLiteral("Text1_0")), typed);
+    }
+
+    // Then the window says why, translated.
+    QCOMPARE(w.messages().size(), 1);
+    QVERIFY2(PseudoTranslator::isPseudo(w.messages().constFirst().text), qPrintable(w.messages().constFirst().text));
 }
 
 void tst_PseudoTranslation::usageTextIsTranslated()
