@@ -3,7 +3,9 @@
 // of the table, at the scale factor the test runs at (ctest runs it at 1, 1.5
 // and 2): the text measured in its widget's font against the room the style
 // leaves it. A text on one line needs the width; one that wraps, the height its
-// lines take at the width it has.
+// lines take at the width it has. Also: every shipped language is built into
+// the program, and the contrast window writes its figures as the language
+// writes numbers ("4,5:1" in German), its codes as ever.
 
 #include "pseudotranslator.h"
 #include "shownwindows.h"
@@ -16,6 +18,8 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +33,9 @@ class tst_TranslatedFit : public QObject
     Q_OBJECT
 
 private slots:
+    void everyLanguageIsBuiltIn();
+    void figuresFollowTheLanguage_data();
+    void figuresFollowTheLanguage();
     void overflowFound_data();
     void overflowFound();
     void textsFit_data();
@@ -123,6 +130,43 @@ bool useStyle(const QString &name)
 }
 
 } // namespace
+
+void tst_TranslatedFit::everyLanguageIsBuiltIn()
+{
+    QStringList languages = QStringLiteral(TINTBOX_LANGUAGES).split(u',');
+    languages.sort();
+    QCOMPARE(Translations::shipped(), languages);
+}
+
+void tst_TranslatedFit::figuresFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("ratio");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("English") << QString() << "^[0-9]+\\.[0-9]{2}:1$" << "(4.5:1)";
+    QTest::newRow("German") << "de" << "^[0-9]+,[0-9]{2}:1$" << "(4,5:1)";
+    QTest::newRow("Russian") << "ru" << "^[0-9]+,[0-9]{2}:1$" << "(4,5:1)";
+    QTest::newRow("Japanese") << "ja" << "^[0-9]+\\.[0-9]{2}:1$" << "(4.5:1)";
+}
+
+// Numbers in sentences as the language writes them; the codes as ever.
+void tst_TranslatedFit::figuresFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, ratio);
+    QFETCH(QString, verdict);
+    QCOMPARE(Translations::install(language), !language.isEmpty());
+    ShownWindows windows;
+    QVERIFY(windows.show());
+    QWidget *contrast = windows.windows()[1];
+    const QString shown = contrast->findChild<QLabel *>(QStringLiteral("Ratio"))->text();
+    QVERIFY2(shown.contains(QRegularExpression(ratio)), qPrintable(shown));
+    const QString level = contrast->findChild<QLabel *>(QStringLiteral("VerdictAaNormalText"))->text();
+    QVERIFY2(level.endsWith(verdict), qPrintable(level));
+    // The colour's code stays a code: a "#" and six hexadecimal digits.
+    const QString code = contrast->findChild<QLineEdit *>(QStringLiteral("TextField"))->text();
+    QVERIFY2(code.contains(QRegularExpression(QStringLiteral("^#[0-9A-F]{6}$"))), qPrintable(code));
+}
 
 void tst_TranslatedFit::overflowFound_data()
 {
