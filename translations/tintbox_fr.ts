@@ -867,6 +867,7 @@ Formats for --format: the built-in %1, and the copy formats saved in &quot;Copy 
     </message>
     <message>
         <source>Add to Library(&amp;A)</source>
+        <extracomment>A button of fixed size; the text wraps onto three short lines at most.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -875,6 +876,7 @@ Formats for --format: the built-in %1, and the copy formats saved in &quot;Copy 
     </message>
     <message>
         <source>End(&amp;X)</source>
+        <extracomment>A button of fixed size with little room beside the English text: keep it as short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -883,10 +885,12 @@ Formats for --format: the built-in %1, and the copy formats saved in &quot;Copy 
     </message>
     <message>
         <source>Direct Input</source>
+        <extracomment>The title of a frame of fixed size: keep it short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>CopyHTML(&amp;H)</source>
+        <extracomment>A button of fixed size with little room beside the English text: keep it as short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -895,6 +899,7 @@ Formats for --format: the built-in %1, and the copy formats saved in &quot;Copy 
     </message>
     <message>
         <source>Copy#HTML(&amp;T)</source>
+        <extracomment>A button of fixed size with little room beside the English text: keep it as short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -903,6 +908,7 @@ Formats for --format: the built-in %1, and the copy formats saved in &quot;Copy 
     </message>
     <message>
         <source>CopyRGB(&amp;R)</source>
+        <extracomment>A button of fixed size with little room beside the English text: keep it as short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -916,6 +922,7 @@ Formats for --format: the built-in %1, and the copy formats saved in &quot;Copy 
     </message>
     <message>
         <source>Initialize Library(&amp;I)</source>
+        <extracomment>A button of fixed size with little room beside the English text: keep it as short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1211,18 +1218,22 @@ Formats for --format: the built-in %1, and the copy formats saved in &quot;Copy 
     </message>
     <message>
         <source>© 2026 Tintbox team</source>
+        <extracomment>A label of fixed size with little room beside the English text: keep it as short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> E-Mail :</source>
+        <extracomment>A label of fixed size with little room beside the English text: keep it as short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Website :</source>
+        <extracomment>A label of fixed size with little room beside the English text: keep it as short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enjoy Tintbox !!</source>
+        <extracomment>A label of fixed size with little room beside the English text: keep it as short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

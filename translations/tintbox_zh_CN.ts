@@ -865,6 +865,7 @@ Formats for --format: the built-in %1, and the copy formats saved in &quot;Copy 
     </message>
     <message>
         <source>Add to Library(&amp;A)</source>
+        <extracomment>A button of fixed size; the text wraps onto three short lines at most.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -873,6 +874,7 @@ Formats for --format: the built-in %1, and the copy formats saved in &quot;Copy 
     </message>
     <message>
         <source>End(&amp;X)</source>
+        <extracomment>A button of fixed size with little room beside the English text: keep it as short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -881,10 +883,12 @@ Formats for --format: the built-in %1, and the copy formats saved in &quot;Copy 
     </message>
     <message>
         <source>Direct Input</source>
+        <extracomment>The title of a frame of fixed size: keep it short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>CopyHTML(&amp;H)</source>
+        <extracomment>A button of fixed size with little room beside the English text: keep it as short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -893,6 +897,7 @@ Formats for --format: the built-in %1, and the copy formats saved in &quot;Copy 
     </message>
     <message>
         <source>Copy#HTML(&amp;T)</source>
+        <extracomment>A button of fixed size with little room beside the English text: keep it as short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -901,6 +906,7 @@ Formats for --format: the built-in %1, and the copy formats saved in &quot;Copy 
     </message>
     <message>
         <source>CopyRGB(&amp;R)</source>
+        <extracomment>A button of fixed size with little room beside the English text: keep it as short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -914,6 +920,7 @@ Formats for --format: the built-in %1, and the copy formats saved in &quot;Copy 
     </message>
     <message>
         <source>Initialize Library(&amp;I)</source>
+        <extracomment>A button of fixed size with little room beside the English text: keep it as short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1200,18 +1207,22 @@ Formats for --format: the built-in %1, and the copy formats saved in &quot;Copy 
     </message>
     <message>
         <source>© 2026 Tintbox team</source>
+        <extracomment>A label of fixed size with little room beside the English text: keep it as short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source> E-Mail :</source>
+        <extracomment>A label of fixed size with little room beside the English text: keep it as short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Website :</source>
+        <extracomment>A label of fixed size with little room beside the English text: keep it as short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enjoy Tintbox !!</source>
+        <extracomment>A label of fixed size with little room beside the English text: keep it as short.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -49,11 +49,15 @@ frmVersion::frmVersion()
 
     addLabel("Label1", QStringLiteral("Tintbox3.5"), Twips::rect(2356, 120, 1455, 255), 11.25);
     // Short enough for the label at 12 points.
+    //: A label of fixed size with little room beside the English text: keep it as short.
     addLabel("Label2", tr("© 2026 Tintbox team"), Twips::rect(1696, 480, 2775, 255), 12);
+    //: A label of fixed size with little room beside the English text: keep it as short.
     addLabel("Label6", tr(" E-Mail :"), Twips::rect(600, 1080, 735, 255));
     lblMail = addLabel("lblMail", ContactMailAddress(), Twips::rect(1440, 1080, 1935, 255));
+    //: A label of fixed size with little room beside the English text: keep it as short.
     addLabel("Label7", tr("Website :"), Twips::rect(480, 1440, 735, 255));
     lblURL = addLabel("lblURL", WebAddress(), Twips::rect(1440, 1440, 4455, 255));
+    //: A label of fixed size with little room beside the English text: keep it as short.
     addLabel("Label3", tr("Enjoy Tintbox !!"), Twips::rect(2063, 1920, 1935, 255), 12);
 
     for (QLabel *link : {lblMail, lblURL}) {

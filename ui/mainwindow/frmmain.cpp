@@ -156,9 +156,11 @@ void frmMain::createControls()
         ChannelReadouts[c] = readout;
     }
 
+    //: A button of fixed size; the text wraps onto three short lines at most.
     cmdAddLibrary = place(new WrapButton(tr("Add to Library(&A)"), m_client),
                           "cmdAddLibrary", rect(4800, 3360, 975, 735));
     cmdAddLibrary->setToolTip(tr("Save your favourite color"));
+    //: A button of fixed size with little room beside the English text: keep it as short.
     cmdExit = place(new QPushButton(tr("End(&X)"), m_client), "cmdExit",
                     rect(4800, 4200, 975, 495));
     cmdLookLibrary = place(new QPushButton(QStringLiteral("<<"), m_client), "cmdLookLibrary",
@@ -178,6 +180,7 @@ void frmMain::createFrame(QWidget *client)
 {
     using Twips::rect;
     const QFont gothic12 = Fonts::gothic(12);
+    //: The title of a frame of fixed size: keep it short.
     Frame1 = place(new QGroupBox(tr("Direct Input"), client), "Frame1",
                    rect(120, 3240, 4455, 1455));
     Frame1->setFont(gothic12);
@@ -217,15 +220,18 @@ void frmMain::createFrame(QWidget *client)
     label13->setBuddy(Text2[0]);
     label12->setBuddy(Text1[0]);
 
+    //: A button of fixed size with little room beside the English text: keep it as short.
     cmdCopyHexadecimalNotSharp = place(new QPushButton(tr("CopyHTML(&H)"), Frame1),
                                        "cmdCopyHexadecimalNotSharp", rect(2880, 360, 1455, 255));
     cmdCopyHexadecimalNotSharp->setToolTip(tr("Copy with Hexadecimal format(no #)"));
     // Alt+H belongs to the Help menu; two equal shortcuts would cancel each other.
     // The copy stays on Ctrl+H.
     cmdCopyHexadecimalNotSharp->setShortcut(QKeySequence());
+    //: A button of fixed size with little room beside the English text: keep it as short.
     cmdCopyHexadecimal = place(new QPushButton(tr("Copy#HTML(&T)"), Frame1),
                                "cmdCopyHexadecimal", rect(2880, 600, 1455, 255));
     cmdCopyHexadecimal->setToolTip(tr("Copy with Hexadecimal format(with #)"));
+    //: A button of fixed size with little room beside the English text: keep it as short.
     cmdCopyDecimal = place(new QPushButton(tr("CopyRGB(&R)"), Frame1),
                            "cmdCopyDecimal", rect(2880, 960, 1455, 255));
     cmdCopyDecimal->setToolTip(tr("Copy with Decimal(RGB) format"));
@@ -243,6 +249,7 @@ void frmMain::createLibraryPanel(QWidget *client)
     lblLibrary->setAccessibleName(tr("Library"));
     for (int i = 0; i < Library::SlotCount; ++i)
         showSlot(i);
+    //: A button of fixed size with little room beside the English text: keep it as short.
     cmdInitialize = place(new QPushButton(tr("Initialize Library(&I)"), client),
                           "cmdInitialize", rect(8280, 4440, 2295, 375));
     cmdInitialize->setToolTip(tr("Library will be formatted"));
