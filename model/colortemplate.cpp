@@ -73,7 +73,8 @@ std::optional<ColorTemplate::Part> ColorTemplate::placeholder(QStringView text, 
         else if (style == u"x")
             part.style = Style::Lower;
         else if (found->hex)
-            return refuse(QCoreApplication::translate("ColorTemplate", "{hex} takes :X or :x, not \"%1\"").arg(style));
+            return refuse(
+                QCoreApplication::translate("ColorTemplate", "{hex} takes :X or :x, not \"%1\"").arg(style));
         else if (style == u"d")
             part.style = Style::Plain;
         else if (style.startsWith(u'f') || style.startsWith(u'p')) {
@@ -82,13 +83,15 @@ std::optional<ColorTemplate::Part> ColorTemplate::placeholder(QStringView text, 
             const QStringView digits = style.mid(1);
             if (digits.size() > 1 || (digits.size() == 1 && !digits[0].isDigit())
                 || (digits.size() == 1 && digits[0].unicode() > u'9')) {
-                return refuse(QCoreApplication::translate("ColorTemplate", "bad decimals \"%1\": %2 takes 0 to 9")
-                                  .arg(digits, style.left(1)));
+                return refuse(
+                    QCoreApplication::translate("ColorTemplate", "bad decimals \"%1\": %2 takes 0 to 9")
+                        .arg(digits, style.left(1)));
             }
             if (digits.size() == 1)
                 part.decimals = digits[0].unicode() - u'0';
         } else {
-            return refuse(QCoreApplication::translate("ColorTemplate", "unknown style \"%1\": a channel takes d, X, x, fN or pN")
+            return refuse(QCoreApplication::translate(
+                              "ColorTemplate", "unknown style \"%1\": a channel takes d, X, x, fN or pN")
                               .arg(style));
         }
         return part;
@@ -101,7 +104,9 @@ std::optional<ColorTemplate> ColorTemplate::parse(QStringView text, Error *error
     Error unused;
     Error &fault = error ? *error : unused;
     if (text.isEmpty()) {
-        fault = {0, 0, QCoreApplication::translate("ColorTemplate", "the template is empty: it would copy nothing")};
+        fault = {
+            0, 0,
+            QCoreApplication::translate("ColorTemplate", "the template is empty: it would copy nothing")};
         return std::nullopt;
     }
     ColorTemplate result;
@@ -119,7 +124,9 @@ std::optional<ColorTemplate> ColorTemplate::parse(QStringView text, Error *error
         const bool doubled = i + 1 < text.size() && text[i + 1] == c;
         if (c == u'}') {
             if (!doubled) {
-                fault = {i, 1, QCoreApplication::translate("ColorTemplate", "a \"}\" that closes nothing: write \"}}\" for a brace")};
+                fault = {i, 1,
+                         QCoreApplication::translate(
+                             "ColorTemplate", "a \"}\" that closes nothing: write \"}}\" for a brace")};
                 return std::nullopt;
             }
             literal += c;
@@ -133,7 +140,9 @@ std::optional<ColorTemplate> ColorTemplate::parse(QStringView text, Error *error
             const qsizetype close = text.indexOf(u'}', i + 1);
             const qsizetype open = text.indexOf(u'{', i + 1);
             if (close < 0 || (open >= 0 && open < close)) {
-                fault = {i, 1, QCoreApplication::translate("ColorTemplate", "a \"{\" that is never closed: write \"{{\" for a brace")};
+                fault = {i, 1,
+                         QCoreApplication::translate(
+                             "ColorTemplate", "a \"{\" that is never closed: write \"{{\" for a brace")};
                 return std::nullopt;
             }
             const auto part = placeholder(text.mid(i + 1, close - i - 1), i + 1, fault);

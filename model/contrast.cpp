@@ -287,7 +287,7 @@ QString hundredthsText(int hundredths, const QLocale &locale)
            + QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
 }
 
-} // namespace
+}  // namespace
 
 QString RatioText(double ratio, const QLocale &locale)
 {
@@ -297,7 +297,8 @@ QString RatioText(double ratio, const QLocale &locale)
 QString SpokenRatio(double ratio, const QLocale &locale)
 {
     //: A contrast ratio read out by a screen reader: "4.54 to 1".
-    return QCoreApplication::translate("Contrast", "%1 to 1").arg(hundredthsText(ShownHundredths(ratio), locale));
+    return QCoreApplication::translate("Contrast", "%1 to 1")
+        .arg(hundredthsText(ShownHundredths(ratio), locale));
 }
 
 QString RequiredRatioText(double required, const QLocale &locale)

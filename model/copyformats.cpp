@@ -80,10 +80,12 @@ QString nameFault(const QString &name, const QList<CopyFormat> &others)
     if (name.trimmed().isEmpty())
         return QCoreApplication::translate("CopyFormats", "a format needs a name");
     if (PickFormats::ofName(name))
-        return QCoreApplication::translate("CopyFormats", "\"%1\" is the name of a built-in format").arg(name);
+        return QCoreApplication::translate("CopyFormats", "\"%1\" is the name of a built-in format")
+            .arg(name);
     for (const CopyFormat &other : others) {
         if (other.name == name)
-            return QCoreApplication::translate("CopyFormats", "\"%1\" names another format already").arg(name);
+            return QCoreApplication::translate("CopyFormats", "\"%1\" names another format already")
+                .arg(name);
     }
     return QString();
 }

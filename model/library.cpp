@@ -34,8 +34,9 @@ std::optional<LibraryError> slotOfEntry(const QByteArray &hex, const QByteArray 
 {
     const auto color = ColorOfDecimalCode(decimal);
     if (!color) {
-        return LibraryError{line, QCoreApplication::translate("Library", "the decimal code \"%1\" is not three numbers")
-                                      .arg(QString::fromLatin1(decimal))};
+        return LibraryError{
+            line, QCoreApplication::translate("Library", "the decimal code \"%1\" is not three numbers")
+                      .arg(QString::fromLatin1(decimal))};
     }
     slot = {hex, decimal, *color};
     return std::nullopt;
@@ -300,8 +301,9 @@ LibrarySaveResult Library::save(const LibraryCommand &command)
     std::optional<LibraryError> error;
     const QByteArray content = fileContent();
     if (heldElsewhere) {
-        error = LibraryError{0, QCoreApplication::translate("Library", "another program holds its lock file \"%1\"")
-                                    .arg(QFileInfo(lockFileName()).absoluteFilePath())};
+        error = LibraryError{
+            0, QCoreApplication::translate("Library", "another program holds its lock file \"%1\"")
+                   .arg(QFileInfo(lockFileName()).absoluteFilePath())};
     } else {
         error = writeFile(content);
     }

@@ -141,12 +141,11 @@ QString translucentLeftOut(int translucent)
     if (translucent == 0)
         return {};
     //: Follows "the GIMP palette holds no colour" or "it holds no colour code (#RRGGBB or #RGB)".
-    return translucent == 1
-               ? QCoreApplication::translate("PaletteFile", "; %n translucent one (an alpha below 100%) was left out",
-                                             nullptr, translucent)
-               : QCoreApplication::translate("PaletteFile",
-                                             "; %n translucent ones (an alpha below 100%) were left out", nullptr,
-                                             translucent);
+    return translucent == 1 ? QCoreApplication::translate(
+               "PaletteFile", "; %n translucent one (an alpha below 100%) was left out", nullptr, translucent)
+                            : QCoreApplication::translate(
+                                "PaletteFile", "; %n translucent ones (an alpha below 100%) were left out",
+                                nullptr, translucent);
 }
 
 // Takes an opaque colour; counts a translucent one.
@@ -164,14 +163,14 @@ Content readGpl(Lines lines)
     int values = 3;  // numbers a colour line holds: 4 after "Channels: RGBA"
     const auto badLine = [&lines, &values](QStringView line) -> Content {
         const int number = lines.number();
-        const QString what = values == 3
-                                 ? QCoreApplication::translate("PaletteFile",
-                                                               "line %1 is not a colour of a GIMP palette "
-                                                               "(three numbers from 0 to 255, then a name): %2")
-                                 : QCoreApplication::translate("PaletteFile",
-                                                               "line %1 is not a colour of a GIMP palette with "
-                                                               "\"Channels: RGBA\" (four numbers from 0 to 255, "
-                                                               "then a name): %2");
+        const QString what =
+            values == 3
+                ? QCoreApplication::translate("PaletteFile", "line %1 is not a colour of a GIMP palette "
+                                                             "(three numbers from 0 to 255, then a name): %2")
+                : QCoreApplication::translate("PaletteFile",
+                                              "line %1 is not a colour of a GIMP palette with "
+                                              "\"Channels: RGBA\" (four numbers from 0 to 255, "
+                                              "then a name): %2");
         return {{}, Error{number, what.arg(number).arg(quoted(line))}, 0};
     };
     while (!lines.atEnd()) {
@@ -193,8 +192,9 @@ Content readGpl(Lines lines)
         take(content, *color, std::move(name));
     }
     if (content.colors.isEmpty()) {
-        content.error = Error{0, QCoreApplication::translate("PaletteFile", "the GIMP palette holds no colour")
-                                     + translucentLeftOut(content.translucent)};
+        content.error =
+            Error{0, QCoreApplication::translate("PaletteFile", "the GIMP palette holds no colour")
+                         + translucentLeftOut(content.translucent)};
     }
     return content;
 }
@@ -220,8 +220,9 @@ Content readCodes(QStringView text)
         i = end - 1;
     }
     if (content.colors.isEmpty()) {
-        content.error = Error{0, QCoreApplication::translate("PaletteFile", "it holds no colour code (#RRGGBB or #RGB)")
-                                     + translucentLeftOut(content.translucent)};
+        content.error =
+            Error{0, QCoreApplication::translate("PaletteFile", "it holds no colour code (#RRGGBB or #RGB)")
+                         + translucentLeftOut(content.translucent)};
     }
     return content;
 }
@@ -301,8 +302,9 @@ Content read(QByteArrayView bytes, bool claimedGpl)
     if (!lines.atEnd() && trimmed(lines.next()) == GplHeader)
         return readGpl(lines);
     if (claimedGpl) {
-        return {{}, Error{1, QCoreApplication::translate("PaletteFile", "its first line is not \"GIMP Palette\", "
-                                                                  "so it is no GIMP palette")}};
+        return {{},
+                Error{1, QCoreApplication::translate("PaletteFile", "its first line is not \"GIMP Palette\", "
+                                                                    "so it is no GIMP palette")}};
     }
     return readCodes(text);
 }

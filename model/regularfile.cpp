@@ -40,7 +40,8 @@ QString notRegular(const QString &fileName, const struct stat &status)
             .arg(info.canonicalFilePath(), kindOf(status.st_mode));
     }
     //: %1 is a kind of file such as "a folder".
-    return QCoreApplication::translate("RegularFile", "it is %1, not a regular file").arg(kindOf(status.st_mode));
+    return QCoreApplication::translate("RegularFile", "it is %1, not a regular file")
+        .arg(kindOf(status.st_mode));
 }
 
 } // namespace

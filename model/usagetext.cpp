@@ -13,7 +13,7 @@ QString line(int indent, const char *words, bool blankAfter = false)
            + (blankAfter ? QStringLiteral(" ") : QString());
 }
 
-} // namespace
+}  // namespace
 
 QString UsageText()
 {

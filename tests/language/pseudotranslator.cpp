@@ -23,7 +23,7 @@ QChar accented(QChar c)
     return at < 0 ? c : marked[at];
 }
 
-} // namespace
+}  // namespace
 
 PseudoTranslator::PseudoTranslator(const TranslationFile &sources, QObject *parent)
     : QTranslator(parent)
@@ -63,6 +63,6 @@ QString PseudoTranslator::translate(const char *context, const char *sourceText,
     // Qt's own classes: their texts come from qtbase's translation.
     if (context && context[0] == 'Q')
         return pseudo(QString::fromUtf8(sourceText));
-    return m_texts.value(keyOf(QString::fromUtf8(context), QString::fromUtf8(sourceText),
-                               QString::fromUtf8(disambiguation)));
+    return m_texts.value(
+        keyOf(QString::fromUtf8(context), QString::fromUtf8(sourceText), QString::fromUtf8(disambiguation)));
 }

@@ -19,7 +19,8 @@ QString pathOf(const QWidget *widget)
 {
     QStringList names;
     for (const QObject *o = widget; o; o = o->parent())
-        names.prepend(o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName());
+        names.prepend(o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
+                                                : o->objectName());
     return names.join(u'/');
 }
 
@@ -70,7 +71,7 @@ void addWidgetTexts(QWidget *widget, QWidget *window, QList<ShownText> &texts)
     add(ShownText::Kind::AccessibleDescription, widget->accessibleDescription());
 }
 
-} // namespace
+}  // namespace
 
 ShownWindows::ShownWindows()
     : m_formats(std::make_unique<CopyFormatsDialog>(std::array<int, 3>{255, 99, 71}))
@@ -102,7 +103,8 @@ bool ShownWindows::show()
 
 QList<QWidget *> ShownWindows::windows() const
 {
-    return {&m_main.window(), frmContrast::instance(), frmUse::instance(), frmVersion::instance(), m_formats.get()};
+    return {&m_main.window(), frmContrast::instance(), frmUse::instance(), frmVersion::instance(),
+            m_formats.get()};
 }
 
 QList<ShownText> ShownWindows::texts() const

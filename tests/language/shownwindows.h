@@ -20,7 +20,7 @@ struct ShownText
     QString text;
     QPointer<QWidget> widget;  // the widget that shows it (for a menu item, its menu)
     QAction *action = nullptr;
-    QString where;             // object names, outermost first
+    QString where;  // object names, outermost first
 };
 
 // Every window of the program open at once, in the current translation: the

@@ -86,7 +86,7 @@ int accessKeys(const QString &text)
     return keys;
 }
 
-} // namespace
+}  // namespace
 
 QStringList problemsOf(const TranslatedMessage &message)
 {
@@ -102,11 +102,12 @@ QStringList problemsOf(const TranslatedMessage &message)
         }
         const QStringList found = placeholders(translation);
         if (found != wanted) {
-            problems << QStringLiteral("placeholders %1 in place of %2")
-                            .arg(found.join(u' '), wanted.join(u' '));
+            problems
+                << QStringLiteral("placeholders %1 in place of %2").arg(found.join(u' '), wanted.join(u' '));
         }
         if (accessKeys(translation) != keys)
-            problems << QStringLiteral("%1 access keys in place of %2").arg(accessKeys(translation)).arg(keys);
+            problems
+                << QStringLiteral("%1 access keys in place of %2").arg(accessKeys(translation)).arg(keys);
     }
     problems.removeDuplicates();
     return problems;

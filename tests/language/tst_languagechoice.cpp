@@ -24,15 +24,15 @@ void tst_LanguageChoice::helpInTheDesktopsLanguage_data()
 
     QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << "Aufruf: tintbox [Optionen]";
     QTest::newRow("LC_ALL") << QStringList{"LC_ALL=ja_JP.UTF-8"} << "使い方: tintbox [オプション]";
-    QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LC_MESSAGES=zh_CN.UTF-8", "LANG=C.UTF-8"}
-                                           << "用法：tintbox [选项]";
-    QTest::newRow("LANGUAGE over LANG") << QStringList{"LANGUAGE=fr", "LANG=de_DE.UTF-8"}
-                                        << "Utilisation : tintbox [options]";
+    QTest::newRow("LC_MESSAGES over LANG")
+        << QStringList{"LC_MESSAGES=zh_CN.UTF-8", "LANG=C.UTF-8"} << "用法：tintbox [选项]";
+    QTest::newRow("LANGUAGE over LANG")
+        << QStringList{"LANGUAGE=fr", "LANG=de_DE.UTF-8"} << "Utilisation : tintbox [options]";
     QTest::newRow("a territory of its own") << QStringList{"LANGUAGE=pt_BR"} << "Uso: tintbox [opções]";
     QTest::newRow("another territory") << QStringList{"LANGUAGE=es_MX"} << "Uso: tintbox [opciones]";
     QTest::newRow("a language alone") << QStringList{"LANGUAGE=zh"} << "用法：tintbox [选项]";
-    QTest::newRow("the first shipped of a list") << QStringList{"LANGUAGE=pl:it:de"}
-                                                 << "Utilizzo: tintbox [opzioni]";
+    QTest::newRow("the first shipped of a list")
+        << QStringList{"LANGUAGE=pl:it:de"} << "Utilizzo: tintbox [opzioni]";
     QTest::newRow("English first") << QStringList{"LANGUAGE=en_GB:de", "LANG=de_DE.UTF-8"}
                                    << "Usage: tintbox [options]";
     QTest::newRow("not shipped") << QStringList{"LANGUAGE=pl"} << "Usage: tintbox [options]";

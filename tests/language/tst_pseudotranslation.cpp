@@ -37,15 +37,16 @@ private slots:
 namespace {
 
 // Words that are no English to translate: codes (a recent colour's with its
-// CSS name after a tab), CSS forms, what a copy
-// format copies (shown in typewriter type), the program's name and addresses,
-// the captions that name formats.
+// CSS name after a tab), CSS forms, what a copy format copies (shown in
+// typewriter type), the program's name and addresses, the captions that name
+// formats.
 bool plainEnglish(const QString &text)
 {
     if (PseudoTranslator::isPseudo(text))
         return false;
-    static const QRegularExpression untranslated(QStringLiteral(
-        "<tt>.*</tt>|#[0-9A-F]{6}\\t[a-z]+|#?\\b[0-9A-F]{6}\\b|\\b(rgb|hsl|oklch)\\([^)]*\\)|Tintbox[0-9.]*|HTML＃|\\bRGB\\b"));
+    static const QRegularExpression untranslated(
+        QStringLiteral("<tt>.*</tt>|#[0-9A-F]{6}\\t[a-z]+|#?\\b[0-9A-F]{6}\\b|\\b(rgb|hsl|oklch)\\([^)]*\\)"
+                       "|Tintbox[0-9.]*|HTML＃|\\bRGB\\b"));
     QString rest = text;
     rest.remove(untranslated);
     rest.remove(frmVersion::ContactMailAddress());
@@ -54,12 +55,12 @@ bool plainEnglish(const QString &text)
     return rest.contains(word);
 }
 
-} // namespace
+}  // namespace
 
 void tst_PseudoTranslation::initTestCase()
 {
-    const TranslationFile sources =
-        TranslationFile::load(QDir(QStringLiteral(TINTBOX_TRANSLATIONS)).filePath(QStringLiteral("tintbox_de.ts")));
+    const TranslationFile sources = TranslationFile::load(
+        QDir(QStringLiteral(TINTBOX_TRANSLATIONS)).filePath(QStringLiteral("tintbox_de.ts")));
     QCOMPARE(sources.error, QString());
     QVERIFY(QCoreApplication::installTranslator(new PseudoTranslator(sources, qApp)));
 }
@@ -109,7 +110,8 @@ void tst_PseudoTranslation::messagesAreTranslated_data()
     QTest::addColumn<QString>("typed");  // into the red decimal field, or nothing: "Add to Library"
 
     const QByteArray full = WindowUnderTest::line("#FF6347", "255,99,71").repeated(20);
-    QTest::newRow("a library that cannot be read") << QByteArray("\"#FF6347\",     \"255,99\"\r\n") << QString();
+    QTest::newRow("a library that cannot be read")
+        << QByteArray("\"#FF6347\",     \"255,99\"\r\n") << QString();
     QTest::newRow("a full library") << full << QString();
     QTest::newRow("a decimal out of range") << WindowUnderTest::emptyLibrary() << QStringLiteral("300");
 }
@@ -130,7 +132,8 @@ void tst_PseudoTranslation::messagesAreTranslated()
 
     // Then the window says why, translated.
     QCOMPARE(w.messages().size(), 1);
-    QVERIFY2(PseudoTranslator::isPseudo(w.messages().constFirst().text), qPrintable(w.messages().constFirst().text));
+    QVERIFY2(PseudoTranslator::isPseudo(w.messages().constFirst().text),
+             qPrintable(w.messages().constFirst().text));
 }
 
 void tst_PseudoTranslation::usageTextIsTranslated()
@@ -151,7 +154,7 @@ void tst_PseudoTranslation::commandLineMessagesAreTranslated_data()
     QTest::newRow("recent with pick") << QStringList{QStringLiteral("--recent"), QStringLiteral("--pick")};
     QTest::newRow("copy without pick") << QStringList{QStringLiteral("--copy")};
     QTest::newRow("unknown format") << QStringList{QStringLiteral("--pick"), QStringLiteral("--format"),
-                                                  QStringLiteral("cmyk")};
+                                                   QStringLiteral("cmyk")};
 }
 
 void tst_PseudoTranslation::commandLineMessagesAreTranslated()

@@ -47,8 +47,8 @@ namespace {
 
 // The styles of the table, as QStyleFactory names them: Qt's own and the four
 // of Debian's adwaita-qt6.
-const char *const Styles[] = {"Fusion", "Windows", "Adwaita", "Adwaita-Dark",
-                              "Adwaita-HighContrast", "Adwaita-HighContrastInverse"};
+const char *const Styles[] = {
+    "Fusion", "Windows", "Adwaita", "Adwaita-Dark", "Adwaita-HighContrast", "Adwaita-HighContrastInverse"};
 
 // The room a button's style leaves its caption, and the caption's size.
 QString buttonOverflow(QAbstractButton *button)
@@ -74,17 +74,23 @@ QString buttonOverflow(QAbstractButton *button)
     if (needed.width() <= room.width() && (!wraps || needed.height() <= room.height()))
         return {};
     return QStringLiteral("needs %1x%2, has %3x%4")
-        .arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
 }
 
 QString labelOverflow(QLabel *label)
 {
-    const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
-                                           : label->sizeHint();
+    const QSize needed =
+        label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width())) : label->sizeHint();
     if (needed.width() <= label->width() && (!label->wordWrap() || needed.height() <= label->height()))
         return {};
     return QStringLiteral("needs %1x%2, has %3x%4")
-        .arg(needed.width()).arg(needed.height()).arg(label->width()).arg(label->height());
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(label->width())
+        .arg(label->height());
 }
 
 QString overflowOf(const ShownText &shown)
@@ -129,7 +135,7 @@ bool useStyle(const QString &name)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void tst_TranslatedFit::everyLanguageIsBuiltIn()
 {
@@ -143,10 +149,17 @@ void tst_TranslatedFit::figuresFollowTheLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("ratio");
     QTest::addColumn<QString>("verdict");
-    QTest::newRow("English") << QString() << "^[0-9]+\\.[0-9]{2}:1$" << "(4.5:1)";
-    QTest::newRow("German") << "de" << "^[0-9]+,[0-9]{2}:1$" << "(4,5:1)";
-    QTest::newRow("Russian") << "ru" << "^[0-9]+,[0-9]{2}:1$" << "(4,5:1)";
-    QTest::newRow("Japanese") << "ja" << "^[0-9]+\\.[0-9]{2}:1$" << "(4.5:1)";
+    QTest::newRow("English") << QString() << "^[0-9]+\\.[0-9]{2}:1$"
+                             << "(4.5:1)";
+    QTest::newRow("German") << "de"
+                            << "^[0-9]+,[0-9]{2}:1$"
+                            << "(4,5:1)";
+    QTest::newRow("Russian") << "ru"
+                             << "^[0-9]+,[0-9]{2}:1$"
+                             << "(4,5:1)";
+    QTest::newRow("Japanese") << "ja"
+                              << "^[0-9]+\\.[0-9]{2}:1$"
+                              << "(4.5:1)";
 }
 
 // Numbers in sentences as the language writes them; the codes as ever.

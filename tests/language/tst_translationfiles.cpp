@@ -45,7 +45,7 @@ QString pathOf(const QString &language)
     return QDir(QStringLiteral(TINTBOX_TRANSLATIONS)).filePath(QStringLiteral("tintbox_%1.ts").arg(language));
 }
 
-} // namespace
+}  // namespace
 
 void tst_TranslationFiles::problemsFound_data()
 {
@@ -55,13 +55,16 @@ void tst_TranslationFiles::problemsFound_data()
     QTest::newRow("finished") << oneMessage("<message><source>Cl&amp;ose %1</source>"
                                             "<translation>&amp;Schließen %1</translation></message>")
                               << QStringList();
-    QTest::newRow("unfinished") << oneMessage("<message><source>Close</source>"
-                                              "<translation type=\"unfinished\">Schließen</translation></message>")
+    QTest::newRow("unfinished") << oneMessage(
+        "<message><source>Close</source>"
+        "<translation type=\"unfinished\">Schließen</translation></message>")
                                 << QStringList{QStringLiteral("unfinished")};
-    QTest::newRow("vanished") << oneMessage("<message><source>Close</source>"
-                                            "<translation type=\"vanished\">Schließen</translation></message>")
+    QTest::newRow("vanished") << oneMessage(
+        "<message><source>Close</source>"
+        "<translation type=\"vanished\">Schließen</translation></message>")
                               << QStringList{QStringLiteral("vanished")};
-    QTest::newRow("empty") << oneMessage("<message><source>Close</source><translation></translation></message>")
+    QTest::newRow("empty") << oneMessage(
+        "<message><source>Close</source><translation></translation></message>")
                            << QStringList{QStringLiteral("empty")};
     QTest::newRow("placeholder dropped")
         << oneMessage("<message><source>Cannot read %1: %2.</source>"
@@ -79,10 +82,11 @@ void tst_TranslationFiles::problemsFound_data()
     QTest::newRow("access key added") << oneMessage("<message><source>Preview:</source>"
                                                     "<translation>&amp;Vorschau:</translation></message>")
                                       << QStringList{QStringLiteral("1 access keys in place of 0")};
-    QTest::newRow("a doubled & is no key") << oneMessage("<message><source>Copy &amp;&amp; paste</source>"
-                                                         "<translation>Kopieren &amp;&amp; einfügen</translation>"
-                                                         "</message>")
-                                           << QStringList();
+    QTest::newRow("a doubled & is no key")
+        << oneMessage("<message><source>Copy &amp;&amp; paste</source>"
+                      "<translation>Kopieren &amp;&amp; einfügen</translation>"
+                      "</message>")
+        << QStringList();
     QTest::newRow("plural forms all checked")
         << oneMessage("<message numerus=\"yes\"><source>%n did not fit</source><translation>"
                       "<numerusform>%n passte nicht</numerusform><numerusform>passten nicht</numerusform>"
@@ -127,7 +131,8 @@ void tst_TranslationFiles::shippedLanguageIsComplete()
     for (const TranslatedMessage &message : file.messages) {
         const QStringList problems = problemsOf(message);
         if (!problems.isEmpty())
-            faults << QStringLiteral("%1 \"%2\": %3").arg(message.context, message.source, problems.join(u"; "));
+            faults
+                << QStringLiteral("%1 \"%2\": %3").arg(message.context, message.source, problems.join(u"; "));
     }
     if (!faults.isEmpty()) {
         const qsizetype shown = std::min<qsizetype>(faults.size(), 20);

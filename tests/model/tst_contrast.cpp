@@ -175,11 +175,26 @@ void tst_Contrast::figuresFollowTheLocale_data()
     QTest::addColumn<QString>("ratio");
     QTest::addColumn<QString>("required");
     QTest::addColumn<QString>("whole");
-    QTest::newRow("C") << "C" << "4.54:1" << "4.5:1" << "3:1";
-    QTest::newRow("English") << "en_US" << "4.54:1" << "4.5:1" << "3:1";
-    QTest::newRow("German") << "de_DE" << "4,54:1" << "4,5:1" << "3:1";
-    QTest::newRow("French") << "fr_FR" << "4,54:1" << "4,5:1" << "3:1";
-    QTest::newRow("Japanese") << "ja_JP" << "4.54:1" << "4.5:1" << "3:1";
+    QTest::newRow("C") << "C"
+                       << "4.54:1"
+                       << "4.5:1"
+                       << "3:1";
+    QTest::newRow("English") << "en_US"
+                             << "4.54:1"
+                             << "4.5:1"
+                             << "3:1";
+    QTest::newRow("German") << "de_DE"
+                            << "4,54:1"
+                            << "4,5:1"
+                            << "3:1";
+    QTest::newRow("French") << "fr_FR"
+                            << "4,54:1"
+                            << "4,5:1"
+                            << "3:1";
+    QTest::newRow("Japanese") << "ja_JP"
+                              << "4.54:1"
+                              << "4.5:1"
+                              << "3:1";
 }
 
 void tst_Contrast::figuresFollowTheLocale()

@@ -22,8 +22,9 @@ struct Options
 {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QCoreApplication::translate("CommandLineOptions", "Shows this help and exits.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QCoreApplication::translate("CommandLineOptions", "Shows the version and exits.")};
+    QCommandLineOption version{
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLineOptions", "Shows the version and exits.")};
     QCommandLineOption pick{
         QStringLiteral("pick"),
         QCoreApplication::translate("CommandLineOptions",
@@ -46,8 +47,8 @@ struct Options
                                     "serves it once the program has ended.")};
     QCommandLineOption recent{
         QStringLiteral("recent"),
-        QCoreApplication::translate("CommandLineOptions",
-                                    "Prints the recent colours, one #RRGGBB a line, newest first, and exits.")};
+        QCoreApplication::translate(
+            "CommandLineOptions", "Prints the recent colours, one #RRGGBB a line, newest first, and exits.")};
 };
 
 // The saved copy formats' names, for the help and the usage message.
@@ -85,10 +86,9 @@ void prepare(QCommandLineParser &parser, const Options &options)
 {
     // The toolkit's options have a single dash: -platform, -display.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QCoreApplication::translate("CommandLineOptions",
-                                    "A colour picker that copies colour codes for web pages. Without "
-                                    "options it opens its window."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLineOptions", "A colour picker that copies colour codes for web pages. Without "
+                              "options it opens its window."));
     parser.addOptions({options.help, options.version, options.pick, options.format, options.copy});
     parser.addOption(options.recent);
     addToolkitOptions(parser);
@@ -148,7 +148,8 @@ CommandLineRequest parse(const QStringList &arguments)
     }
     if (!parser.isSet(options.pick)) {
         if (parser.isSet(options.format) || parser.isSet(options.copy))
-            return usage(QCoreApplication::translate("CommandLineOptions", "--format and --copy go with --pick."));
+            return usage(
+                QCoreApplication::translate("CommandLineOptions", "--format and --copy go with --pick."));
         return {};
     }
     const QString formatName = parser.value(options.format);
@@ -160,10 +161,11 @@ CommandLineRequest parse(const QStringList &arguments)
         const QString unknown =
             QCoreApplication::translate("CommandLineOptions", "Unknown format '%1': it is one of %2.")
                 .arg(formatName, PickFormats::names());
-        return usage(saved.isEmpty() ? unknown
-                                     : QCoreApplication::translate("CommandLineOptions", "%1 Saved formats: %2.",
-                                                                   "after the sentence on an unknown format")
-                                           .arg(unknown, saved));
+        return usage(saved.isEmpty()
+                         ? unknown
+                         : QCoreApplication::translate("CommandLineOptions", "%1 Saved formats: %2.",
+                                                       "after the sentence on an unknown format")
+                               .arg(unknown, saved));
     }
     return {.kind = CommandLineRequest::Kind::Pick,
             .format = format.value_or(PickFormat::Html),
@@ -180,22 +182,22 @@ int answer(const QStringList &arguments)
         const Options options;
         QCommandLineParser parser;
         prepare(parser, options);
-        print(stdout, parser.helpText()
-                          + QCoreApplication::translate(
-                              "CommandLineOptions",
-                              "\nExit statuses:\n"
-                              "  0   a colour was picked (or the window was closed)\n"
-                              "  1   the pick was given up (Escape, a right click)\n"
-                              "  2   the pick failed (no display, no desktop portal, the\n"
-                              "      pointer held by another program, no answer in time);\n"
-                              "      one line on standard error says why\n"
-                              "  3   --format name, and the colour has no CSS name\n"
-                              "  64  a wrong command line\n")
-                          + QCoreApplication::translate("CommandLineOptions",
-                                                        "\nFormats for --format: the built-in %1, and the copy "
-                                                        "formats saved in \"Copy Formats…\": %2.\n"
-                                                        "--recent prints the recent colours, newest first.\n")
-                                .arg(PickFormats::names(), savedNames()));
+        print(stdout,
+              parser.helpText()
+                  + QCoreApplication::translate("CommandLineOptions",
+                                                "\nExit statuses:\n"
+                                                "  0   a colour was picked (or the window was closed)\n"
+                                                "  1   the pick was given up (Escape, a right click)\n"
+                                                "  2   the pick failed (no display, no desktop portal, the\n"
+                                                "      pointer held by another program, no answer in time);\n"
+                                                "      one line on standard error says why\n"
+                                                "  3   --format name, and the colour has no CSS name\n"
+                                                "  64  a wrong command line\n")
+                  + QCoreApplication::translate("CommandLineOptions",
+                                                "\nFormats for --format: the built-in %1, and the copy "
+                                                "formats saved in \"Copy Formats…\": %2.\n"
+                                                "--recent prints the recent colours, newest first.\n")
+                        .arg(PickFormats::names(), savedNames()));
         return ExitStatus::Picked;
     }
     case CommandLineRequest::Kind::Version:

@@ -57,9 +57,10 @@ void PickCommand::take(const QColor &color)
         m_template ? m_template->format(color.red(), color.green(), color.blue()).value_or(QString())
                    : PickFormats::text(m_format, color.red(), color.green(), color.blue());
     if (text.isEmpty()) {
-        printLine(stderr, QStringLiteral("tintbox: ") + tr("the colour %1 has no CSS name.")
-                              .arg(PickFormats::text(PickFormat::Html, color.red(), color.green(),
-                                                     color.blue())));
+        printLine(stderr, QStringLiteral("tintbox: ")
+                              + tr("the colour %1 has no CSS name.")
+                                    .arg(PickFormats::text(PickFormat::Html, color.red(), color.green(),
+                                                           color.blue())));
         finish(ExitStatus::NoName);
         return;
     }

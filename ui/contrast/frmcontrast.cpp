@@ -161,8 +161,7 @@ void frmContrast::createControls()
     m_followGroup = new QButtonGroup(this);
     const char *const followNames[3] = {"FollowText", "FollowBackground", "FollowNeither"};
     //: Which colour of the pair follows the main window: the text, the background or neither.
-    const QString followCaptions[3] = {tr("Te&xt"), tr("Bac&kground"),
-                                       tr("&Neither")};
+    const QString followCaptions[3] = {tr("Te&xt"), tr("Bac&kground"), tr("&Neither")};
     for (int i = 0; i < 3; ++i) {
         auto *button = new QRadioButton(followCaptions[i], followBox);
         button->setObjectName(QString::fromLatin1(followNames[i]));
@@ -524,7 +523,8 @@ void frmContrast::refresh()
     m_ratio->setText(Contrast::RatioText(ratio, locale()));
     if (m_ratio->hasFocus())
         m_ratio->setSelection(0, int(m_ratio->text().size()));
-    setSpoken(m_ratio, tr("Contrast %1", "read out with the ratio").arg(Contrast::SpokenRatio(ratio, locale())));
+    setSpoken(m_ratio,
+              tr("Contrast %1", "read out with the ratio").arg(Contrast::SpokenRatio(ratio, locale())));
     for (size_t i = 0; i < m_verdicts.size(); ++i) {
         const LevelText &level = LevelTexts[i];
         const bool passes = Contrast::Passes(ratio, level.level);
@@ -555,7 +555,8 @@ void frmContrast::showSuggestions(double ratio)
         if (suggestion) {
             ContrastSwatch::setColor(row.swatch, suggestion->color);
             const QString code = hexCode(suggestion->color);
-            row.label->setText(code + QStringLiteral("  ") + Contrast::RatioText(suggestion->ratio, locale()));
+            row.label->setText(code + QStringLiteral("  ")
+                               + Contrast::RatioText(suggestion->ratio, locale()));
             setSpoken(row.label, spokenSuggestion(darker, role == Text)
                                      .arg(code, Contrast::SpokenRatio(suggestion->ratio, locale())));
         } else {

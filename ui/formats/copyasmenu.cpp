@@ -7,12 +7,13 @@
 QAction *CopyAsMenu::addTo(QMenu *parent, const QString &objectName, ColourSource colour,
                            Handler chosen)
 {
-    return LazySubmenu::add(parent, tr("Copy As(&A)"), objectName,
-                            [objectName, colour = std::move(colour), chosen = std::move(chosen)](QMenu *parent) {
-                                auto *menu = new CopyAsMenu(objectName, colour, parent);
-                                connect(menu, &CopyAsMenu::textChosen, parent, chosen);
-                                return menu;
-                            });
+    return LazySubmenu::add(
+        parent, tr("Copy As(&A)"), objectName,
+        [objectName, colour = std::move(colour), chosen = std::move(chosen)](QMenu *parent) {
+            auto *menu = new CopyAsMenu(objectName, colour, parent);
+            connect(menu, &CopyAsMenu::textChosen, parent, chosen);
+            return menu;
+        });
 }
 
 CopyAsMenu::CopyAsMenu(const QString &objectName, ColourSource colour, QWidget *parent)

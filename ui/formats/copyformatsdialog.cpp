@@ -15,16 +15,16 @@
 
 namespace {
 
-const char *const Language = QT_TRANSLATE_NOOP(
-    "CopyFormatsDialog",
-    "In a template, a placeholder in braces is replaced by the colour:<br>"
-    "<tt>{r} {g} {b}</tt> a channel 0-255; <tt>{r:X}</tt> <tt>{r:x}</tt> two hexadecimal "
-    "digits; <tt>{r:f3}</tt> a fraction of 1 with 3 decimals (0-9); <tt>{r:p1}</tt> a "
-    "percentage with 1 decimal<br>"
-    "<tt>{hex}</tt> <tt>{hex:x}</tt> RRGGBB or rrggbb; <tt>{hsl.h} {hsl.s} {hsl.l}</tt>, "
-    "<tt>{hsv.h} {hsv.s} {hsv.v}</tt>, <tt>{oklch.l} {oklch.c} {oklch.h}</tt> as the CSS "
-    "forms write them; <tt>{name}</tt> the CSS name<br>"
-    "<tt>{{</tt> and <tt>}}</tt> write a brace.");
+const char *const Language =
+    QT_TRANSLATE_NOOP("CopyFormatsDialog",
+                      "In a template, a placeholder in braces is replaced by the colour:<br>"
+                      "<tt>{r} {g} {b}</tt> a channel 0-255; <tt>{r:X}</tt> <tt>{r:x}</tt> two hexadecimal "
+                      "digits; <tt>{r:f3}</tt> a fraction of 1 with 3 decimals (0-9); <tt>{r:p1}</tt> a "
+                      "percentage with 1 decimal<br>"
+                      "<tt>{hex}</tt> <tt>{hex:x}</tt> RRGGBB or rrggbb; <tt>{hsl.h} {hsl.s} {hsl.l}</tt>, "
+                      "<tt>{hsv.h} {hsv.s} {hsv.v}</tt>, <tt>{oklch.l} {oklch.c} {oklch.h}</tt> as the CSS "
+                      "forms write them; <tt>{name}</tt> the CSS name<br>"
+                      "<tt>{{</tt> and <tt>}}</tt> write a brace.");
 
 QPushButton *button(const QString &caption, const char *name)
 {
@@ -217,9 +217,9 @@ void CopyFormatsDialog::showPreview()
     }
     const auto [r, g, b] = m_colour;
     const auto copied = parsed->format(r, g, b);
-    m_preview->setText(copied ? QStringLiteral("<tt>%1</tt>").arg(copied->toHtmlEscaped())
-                              : tr("%1 has no CSS name: nothing to copy")
-                                    .arg(ColorCodes::HexadecimalCode(r, g, b)));
+    m_preview->setText(
+        copied ? QStringLiteral("<tt>%1</tt>").arg(copied->toHtmlEscaped())
+               : tr("%1 has no CSS name: nothing to copy").arg(ColorCodes::HexadecimalCode(r, g, b)));
 }
 
 QString CopyFormatsDialog::fault(int row) const
@@ -250,8 +250,7 @@ void CopyFormatsDialog::checkAll()
 void CopyFormatsDialog::save()
 {
     if (!CopyFormats::save(m_formats)) {
-        m_problem->setText(tr("The formats could not be saved in %1.")
-                               .arg(SettingsFile::fileName()));
+        m_problem->setText(tr("The formats could not be saved in %1.").arg(SettingsFile::fileName()));
         return;
     }
     accept();

@@ -37,7 +37,7 @@ bool speaksSource(const QLocale &locale)
     return locale.language() == QLocale::English || locale.language() == QLocale::C;
 }
 
-} // namespace
+}  // namespace
 
 QString Translations::install()
 {

@@ -56,10 +56,9 @@ const char *const HexadecimalTips[3] = {
     QT_TRANSLATE_NOOP("frmMain", "Input \"red\" value between 0~9 and A~F"),
     QT_TRANSLATE_NOOP("frmMain", "Input \"green\" value between 0~9 and A~F"),
     QT_TRANSLATE_NOOP("frmMain", "Input \"blue\" value between 0~9 and A~F")};
-const char *const DecimalTips[3] = {
-    QT_TRANSLATE_NOOP("frmMain", "Input \"red\" value between 0 and 255"),
-    QT_TRANSLATE_NOOP("frmMain", "Input \"green\" value between 0 and 255"),
-    QT_TRANSLATE_NOOP("frmMain", "Input \"blue\" value between 0 and 255")};
+const char *const DecimalTips[3] = {QT_TRANSLATE_NOOP("frmMain", "Input \"red\" value between 0 and 255"),
+                                    QT_TRANSLATE_NOOP("frmMain", "Input \"green\" value between 0 and 255"),
+                                    QT_TRANSLATE_NOOP("frmMain", "Input \"blue\" value between 0 and 255")};
 
 template<typename W>
 W *place(W *widget, const char *name, const QRect &twipsRect)
@@ -157,12 +156,11 @@ void frmMain::createControls()
     }
 
     //: A button of fixed size; the text wraps onto three short lines at most.
-    cmdAddLibrary = place(new WrapButton(tr("Add to Library(&A)"), m_client),
-                          "cmdAddLibrary", rect(4800, 3360, 975, 735));
+    cmdAddLibrary = place(new WrapButton(tr("Add to Library(&A)"), m_client), "cmdAddLibrary",
+                          rect(4800, 3360, 975, 735));
     cmdAddLibrary->setToolTip(tr("Save your favourite color"));
     //: A button of fixed size with little room beside the English text: keep it as short.
-    cmdExit = place(new QPushButton(tr("End(&X)"), m_client), "cmdExit",
-                    rect(4800, 4200, 975, 495));
+    cmdExit = place(new QPushButton(tr("End(&X)"), m_client), "cmdExit", rect(4800, 4200, 975, 495));
     cmdLookLibrary = place(new QPushButton(QStringLiteral("<<"), m_client), "cmdLookLibrary",
                            rect(5520, 960, 375, 2295));
     cmdLookLibrary->setToolTip(tr("Close Library"));
@@ -181,8 +179,7 @@ void frmMain::createFrame(QWidget *client)
     using Twips::rect;
     const QFont gothic12 = Fonts::gothic(12);
     //: The title of a frame of fixed size: keep it short.
-    Frame1 = place(new QGroupBox(tr("Direct Input"), client), "Frame1",
-                   rect(120, 3240, 4455, 1455));
+    Frame1 = place(new QGroupBox(tr("Direct Input"), client), "Frame1", rect(120, 3240, 4455, 1455));
     Frame1->setFont(gothic12);
 
     auto *label13 = place(new QLabel(QStringLiteral("HTML＃"), Frame1), "Label13",
@@ -228,12 +225,12 @@ void frmMain::createFrame(QWidget *client)
     // The copy stays on Ctrl+H.
     cmdCopyHexadecimalNotSharp->setShortcut(QKeySequence());
     //: A button of fixed size with little room beside the English text: keep it as short.
-    cmdCopyHexadecimal = place(new QPushButton(tr("Copy#HTML(&T)"), Frame1),
-                               "cmdCopyHexadecimal", rect(2880, 600, 1455, 255));
+    cmdCopyHexadecimal =
+        place(new QPushButton(tr("Copy#HTML(&T)"), Frame1), "cmdCopyHexadecimal", rect(2880, 600, 1455, 255));
     cmdCopyHexadecimal->setToolTip(tr("Copy with Hexadecimal format(with #)"));
     //: A button of fixed size with little room beside the English text: keep it as short.
-    cmdCopyDecimal = place(new QPushButton(tr("CopyRGB(&R)"), Frame1),
-                           "cmdCopyDecimal", rect(2880, 960, 1455, 255));
+    cmdCopyDecimal =
+        place(new QPushButton(tr("CopyRGB(&R)"), Frame1), "cmdCopyDecimal", rect(2880, 960, 1455, 255));
     cmdCopyDecimal->setToolTip(tr("Copy with Decimal(RGB) format"));
     // The frame's font is for its caption; the buttons keep the window's.
     for (QPushButton *button : {cmdCopyHexadecimalNotSharp, cmdCopyHexadecimal, cmdCopyDecimal})
@@ -250,8 +247,8 @@ void frmMain::createLibraryPanel(QWidget *client)
     for (int i = 0; i < Library::SlotCount; ++i)
         showSlot(i);
     //: A button of fixed size with little room beside the English text: keep it as short.
-    cmdInitialize = place(new QPushButton(tr("Initialize Library(&I)"), client),
-                          "cmdInitialize", rect(8280, 4440, 2295, 375));
+    cmdInitialize = place(new QPushButton(tr("Initialize Library(&I)"), client), "cmdInitialize",
+                          rect(8280, 4440, 2295, 375));
     cmdInitialize->setToolTip(tr("Library will be formatted"));
 }
 
@@ -283,35 +280,29 @@ void frmMain::createMenus()
     MenuExit = action(MenuFile, "MenuExit", tr("Exit(&X)"), Qt::CTRL | Qt::Key_X);
 
     MenuEdit = menu("MenuEdit", tr("Edit(&E)"));
-    MenuCopyHexadecimalNotSharp = action(MenuEdit, "MenuCopyHexadecimalNotSharp",
-                                         tr("Copy(FFFFFF)(&H)"), Qt::CTRL | Qt::Key_H);
-    MenuCopyHexadecimal = action(MenuEdit, "MenuCopyHexadecimal",
-                                 tr("Copy(#FFFFFF)(&T)"), Qt::CTRL | Qt::Key_T);
-    MenuCopyDecimal = action(MenuEdit, "MenuCopyDecimal",
-                             tr("Copy(255,255,255)(&R)"), Qt::CTRL | Qt::Key_R);
+    MenuCopyHexadecimalNotSharp =
+        action(MenuEdit, "MenuCopyHexadecimalNotSharp", tr("Copy(FFFFFF)(&H)"), Qt::CTRL | Qt::Key_H);
+    MenuCopyHexadecimal =
+        action(MenuEdit, "MenuCopyHexadecimal", tr("Copy(#FFFFFF)(&T)"), Qt::CTRL | Qt::Key_T);
+    MenuCopyDecimal = action(MenuEdit, "MenuCopyDecimal", tr("Copy(255,255,255)(&R)"), Qt::CTRL | Qt::Key_R);
 
     // The slot pop-up sits in the menu bar's order but is never shown there.
     //: The title of a library slot's pop-up menu; the menu bar never shows it.
     LMenuCopy = menu("LMenuCopy", tr("LCopy(&C)"));
     LMenuCopy->menuAction()->setVisible(false);
-    LMenuCopyHexadecimalNotSharp = action(LMenuCopy, "LMenuCopyHexadecimalNotSharp",
-                                          tr("Copy(FFFFFF)"));
+    LMenuCopyHexadecimalNotSharp = action(LMenuCopy, "LMenuCopyHexadecimalNotSharp", tr("Copy(FFFFFF)"));
     LMenuCopyHexadecimal = action(LMenuCopy, "LMenuCopyHexadecimal", tr("Copy(#FFFFFF)"));
     LMenuCopyDecimal = action(LMenuCopy, "LMenuCopyDecimal", tr("Copy(255,255,255)"));
     LMenuCopy->addSeparator()->setObjectName(QStringLiteral("separator0"));
     LMenuDelete = action(LMenuCopy, "LMenuDelete", tr("Delete(&D)"));
 
     MenuLibrary = menu("MenuLibrary", tr("Library(&L)"));
-    MenuAddLibrary = action(MenuLibrary, "MenuAddLibrary", tr("AddLibrary(&A)"),
-                            Qt::CTRL | Qt::Key_A);
-    MenuLookLibrary = action(MenuLibrary, "MenuLookLibrary", tr("LookLibrary(&O)"),
-                             Qt::CTRL | Qt::Key_O);
+    MenuAddLibrary = action(MenuLibrary, "MenuAddLibrary", tr("AddLibrary(&A)"), Qt::CTRL | Qt::Key_A);
+    MenuLookLibrary = action(MenuLibrary, "MenuLookLibrary", tr("LookLibrary(&O)"), Qt::CTRL | Qt::Key_O);
     MenuLookLibrary->setEnabled(false);
-    MenuCloseLibrary = action(MenuLibrary, "MenuCloseLibrary", tr("CloseLibrary(&Q)"),
-                              Qt::CTRL | Qt::Key_Q);
+    MenuCloseLibrary = action(MenuLibrary, "MenuCloseLibrary", tr("CloseLibrary(&Q)"), Qt::CTRL | Qt::Key_Q);
     MenuLibrary->addSeparator()->setObjectName(QStringLiteral("separator1"));
-    MenuInitialize = action(MenuLibrary, "MenuInitialize", tr("InitializeLibrary(&I)"),
-                            Qt::CTRL | Qt::Key_P);
+    MenuInitialize = action(MenuLibrary, "MenuInitialize", tr("InitializeLibrary(&I)"), Qt::CTRL | Qt::Key_P);
 
     MenuHelp = menu("MenuHelp", tr("Help(&H)"));
     MenuUse = action(MenuHelp, "MenuUse", tr("How to Use(&U)"), Qt::CTRL | Qt::Key_U);
@@ -420,11 +411,9 @@ bool frmMain::StartUp()
 
     if (const auto error = m_library.LoadLibrary()) {
         const QString file = QFileInfo(m_library.fileName()).absoluteFilePath();
-        const QString where = error->line > 0
-                                  ? tr("\"%1\", line %2").arg(file).arg(error->line)
-                                  : QStringLiteral("\"%1\"").arg(file);
-        showMessage(MessageKind::Error,
-                    tr("Cannot read the library file %1: %2.").arg(where, error->what));
+        const QString where = error->line > 0 ? tr("\"%1\", line %2").arg(file).arg(error->line)
+                                              : QStringLiteral("\"%1\"").arg(file);
+        showMessage(MessageKind::Error, tr("Cannot read the library file %1: %2.").arg(where, error->what));
         return false;
     }
     showLibrary();

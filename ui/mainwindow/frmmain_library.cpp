@@ -25,8 +25,8 @@ void frmMain::showSlot(int i)
     lblLibrary->setSlot(i, slot.color, hex, decimal);
     // An empty slot has no colour to give.
     lblLibrary->setDraggable(i, !slot.isEmpty());
-    lblLibrary->setSwatchDescription(i, slot.isEmpty() ? tr("empty", "a library slot")
-                                                       : hex + u' ' + decimal);
+    lblLibrary->setSwatchDescription(i,
+                                     slot.isEmpty() ? tr("empty", "a library slot") : hex + u' ' + decimal);
 }
 
 void frmMain::showLibrary()

@@ -31,7 +31,8 @@ struct Filter
 constexpr Filter ExportFilters[] = {
     {PaletteFile::Format::Gpl, QT_TRANSLATE_NOOP("frmMain", "GIMP palette (*.gpl)"), ".gpl"},
     {PaletteFile::Format::Css, QT_TRANSLATE_NOOP("frmMain", "CSS custom properties (*.css)"), ".css"},
-    {PaletteFile::Format::Text, QT_TRANSLATE_NOOP("frmMain", "Plain text, one #RRGGBB a line (*.txt)"), ".txt"},
+    {PaletteFile::Format::Text, QT_TRANSLATE_NOOP("frmMain", "Plain text, one #RRGGBB a line (*.txt)"),
+     ".txt"},
 };
 
 QString filterText(const Filter &filter)
@@ -60,10 +61,10 @@ QString endingOfFilter(const QString &filter)
 QString importSummary(const LibrarySaveResult &result, int translucent)
 {
     QStringList clauses;
-    if (const int n = result.alreadyThere; n > 0) {
-        clauses << (n == 1 ? QCoreApplication::translate("frmMain", "%n was in it already", "of the colours", n)
-                           : QCoreApplication::translate("frmMain", "%n were in it already", "of the colours", n));
-    }
+    if (const int n = result.alreadyThere; n == 1)
+        clauses << QCoreApplication::translate("frmMain", "%n was in it already", "of the colours", n);
+    else if (n > 1)
+        clauses << QCoreApplication::translate("frmMain", "%n were in it already", "of the colours", n);
     if (const int n = result.notFitted; n > 0)
         clauses << QCoreApplication::translate("frmMain", "%n did not fit", "of the colours", n);
     const int n = result.added;
@@ -84,23 +85,28 @@ QString importSummary(const LibrarySaveResult &result, int translucent)
     } else {
         text = QCoreApplication::translate("frmMain", "%1.", "the end of a sentence").arg(added);
     }
-    if (const int r = result.repeated; r > 0) {
-        const QString repeats =
-            r == 1 ? QCoreApplication::translate(
-                         "frmMain", "%n was a repeat of a colour before it in the file, counted once.", nullptr, r)
-                   : QCoreApplication::translate(
-                         "frmMain", "%n were repeats of a colour before it in the file, counted once.", nullptr, r);
-        text = QCoreApplication::translate("frmMain", "%1 %2", "two sentences in a row").arg(text, repeats);
+    QString more;
+    if (const int r = result.repeated; r == 1) {
+        more = QCoreApplication::translate(
+            "frmMain", "%n was a repeat of a colour before it in the file, counted once.", nullptr, r);
+    } else if (r > 1) {
+        more = QCoreApplication::translate(
+            "frmMain", "%n were repeats of a colour before it in the file, counted once.", nullptr, r);
     }
-    if (const int t = translucent; t > 0) {
-        const QString leftOut =
-            t == 1 ? QCoreApplication::translate(
-                         "frmMain", "%n colour was left out for its transparency (an alpha below 100%).", nullptr, t)
-                   : QCoreApplication::translate(
-                         "frmMain", "%n colours were left out for their transparency (an alpha below 100%).",
-                         nullptr, t);
-        text = QCoreApplication::translate("frmMain", "%1 %2", "two sentences in a row").arg(text, leftOut);
+    if (!more.isEmpty())
+        text = QCoreApplication::translate("frmMain", "%1 %2", "two sentences in a row").arg(text, more);
+    more.clear();
+    if (translucent == 1) {
+        more = QCoreApplication::translate(
+            "frmMain", "%n colour was left out for its transparency (an alpha below 100%).", nullptr,
+            translucent);
+    } else if (translucent > 1) {
+        more = QCoreApplication::translate(
+            "frmMain", "%n colours were left out for their transparency (an alpha below 100%).", nullptr,
+            translucent);
     }
+    if (!more.isEmpty())
+        text = QCoreApplication::translate("frmMain", "%1 %2", "two sentences in a row").arg(text, more);
     return text;
 }
 
@@ -182,24 +188,22 @@ void frmMain::MenuExportLibrary_Click()
     }
     const QByteArray bytes = PaletteFile::write(*format, colors, file.completeBaseName());
     if (const auto why = SavedFile::write(fileName, bytes)) {
-        showMessage(MessageKind::Error, tr("Cannot export the library to \"%1\": %2.")
-                                            .arg(file.absoluteFilePath(), *why));
+        showMessage(MessageKind::Error,
+                    tr("Cannot export the library to \"%1\": %2.").arg(file.absoluteFilePath(), *why));
     }
 }
 
 void frmMain::MenuImportLibrary_Click()
 {
     QString filter;
-    const QString fileName = m_chooseFile(
-        false, tr("Import Library"), m_paletteFolder,
-        tr("Palettes (*.gpl *.css *.txt);;All files (*)"), &filter);
+    const QString fileName = m_chooseFile(false, tr("Import Library"), m_paletteFolder,
+                                          tr("Palettes (*.gpl *.css *.txt);;All files (*)"), &filter);
     if (fileName.isEmpty())
         return;
     const QFileInfo info(fileName);
     m_paletteFolder = info.absolutePath();
     const auto refuse = [this, &info](const QString &why) {
-        showMessage(MessageKind::Error, tr("Cannot import \"%1\": %2.")
-                                            .arg(info.absoluteFilePath(), why));
+        showMessage(MessageKind::Error, tr("Cannot import \"%1\": %2.").arg(info.absoluteFilePath(), why));
     };
 
     // One byte past the limit is enough to refuse the file, whatever its size.
