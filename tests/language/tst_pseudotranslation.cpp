@@ -8,19 +8,27 @@
 #include "frmversion.h"
 #include "pseudotranslator.h"
 #include "shownwindows.h"
+#include "twips.h"
 #include "translationfile.h"
 #include "usagetext.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 class tst_PseudoTranslation : public QObject
 {
     Q_OBJECT
+
+private:
+    QTranslator *m_pseudo = nullptr;
 
 private slots:
     void initTestCase();
@@ -29,6 +37,8 @@ private slots:
     void windowsShowNoPlainEnglish();
     void messagesAreTranslated_data();
     void messagesAreTranslated();
+    void copyButtonsGrowEvenly_data();
+    void copyButtonsGrowEvenly();
     void usageTextIsTranslated();
     void commandLineMessagesAreTranslated_data();
     void commandLineMessagesAreTranslated();
@@ -62,7 +72,8 @@ void tst_PseudoTranslation::initTestCase()
     const TranslationFile sources = TranslationFile::load(
         QDir(QStringLiteral(TINTBOX_TRANSLATIONS)).filePath(QStringLiteral("tintbox_de.ts")));
     QCOMPARE(sources.error, QString());
-    QVERIFY(QCoreApplication::installTranslator(new PseudoTranslator(sources, qApp)));
+    m_pseudo = new PseudoTranslator(sources, qApp);
+    QVERIFY(QCoreApplication::installTranslator(m_pseudo));
 }
 
 void tst_PseudoTranslation::plainEnglishFound_data()
@@ -134,6 +145,57 @@ void tst_PseudoTranslation::messagesAreTranslated()
     QCOMPARE(w.messages().size(), 1);
     QVERIFY2(PseudoTranslator::isPseudo(w.messages().constFirst().text),
              qPrintable(w.messages().constFirst().text));
+}
+
+void tst_PseudoTranslation::copyButtonsGrowEvenly_data()
+{
+    QTest::addColumn<bool>("translated");
+    QTest::newRow("English") << false;
+    QTest::newRow("pseudo-translated") << true;
+}
+
+// The frame's copy buttons: in English where they are laid out; a longer
+// caption widens them evenly into the frame's margins, centred where they were.
+void tst_PseudoTranslation::copyButtonsGrowEvenly()
+{
+    QFETCH(bool, translated);
+    // Adwaita leaves a caption the least room of the table's styles.
+    QStyle *style = QStyleFactory::create(QStringLiteral("Adwaita"));
+    if (!style)
+        QSKIP("style Adwaita not installed (Debian: adwaita-qt6)");
+    QApplication::setStyle(style);
+    if (!translated)
+        QCoreApplication::removeTranslator(m_pseudo);
+    const auto restore = qScopeGuard([this] {
+        QCoreApplication::installTranslator(m_pseudo);
+        QApplication::setStyle(QStringLiteral("Fusion"));
+    });
+    WindowUnderTest w;
+    QVERIFY(w.start());
+
+    const int margin = Twips::toPixels(105);
+    const std::pair<const char *, int> buttons[] = {
+        {"cmdCopyHexadecimalNotSharp", 360}, {"cmdCopyHexadecimal", 600}, {"cmdCopyDecimal", 960}};
+    int widened = 0;
+    for (const auto &[name, top] : buttons) {
+        auto *button = w.child<QPushButton>(QLatin1String(name));
+        const QRect laidOut = Twips::rect(2880, top, 1455, 255);
+        const QRect now = button->geometry();
+        if (!translated) {
+            QCOMPARE(now, laidOut);
+            continue;
+        }
+        QCOMPARE(now.center(), laidOut.center());
+        QVERIFY(now.width() <= laidOut.width() + 2 * margin);
+        widened += now.width() > laidOut.width();
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        QVERIFY2(button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() <= room.width(),
+                 name);
+    }
+    // The pseudo-translation is long enough to need the room.
+    QVERIFY(!translated || widened > 0);
 }
 
 void tst_PseudoTranslation::usageTextIsTranslated()

@@ -26,8 +26,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,6 +63,31 @@ const char *const HexadecimalTips[3] = {
 const char *const DecimalTips[3] = {QT_TRANSLATE_NOOP("frmMain", "Input \"red\" value between 0 and 255"),
                                     QT_TRANSLATE_NOOP("frmMain", "Input \"green\" value between 0 and 255"),
                                     QT_TRANSLATE_NOOP("frmMain", "Input \"blue\" value between 0 and 255")};
+
+// The frame's copy buttons, of fixed size.
+const char *const CopyCaptions[3] = {
+    //: A button of fixed size with little room beside the English text: keep it as short.
+    QT_TRANSLATE_NOOP("frmMain", "CopyHTML(&H)"),
+    //: A button of fixed size with little room beside the English text: keep it as short.
+    QT_TRANSLATE_NOOP("frmMain", "Copy#HTML(&T)"),
+    //: A button of fixed size with little room beside the English text: keep it as short.
+    QT_TRANSLATE_NOOP("frmMain", "CopyRGB(&R)")};
+
+// Widens a button evenly on both sides, by at most `most` pixels each, until
+// its caption fits the room its style leaves; a caption that fits changes
+// nothing.
+void widenToCaption(QPushButton *button, int most)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const int missing = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() - room.width();
+    if (missing <= 0)
+        return;
+    const int each = std::min((missing + 1) / 2, most);
+    button->setGeometry(button->geometry().adjusted(-each, 0, each, 0));
+}
 
 template<typename W>
 W *place(W *widget, const char *name, const QRect &twipsRect)
@@ -217,24 +246,28 @@ void frmMain::createFrame(QWidget *client)
     label13->setBuddy(Text2[0]);
     label12->setBuddy(Text1[0]);
 
-    //: A button of fixed size with little room beside the English text: keep it as short.
-    cmdCopyHexadecimalNotSharp = place(new QPushButton(tr("CopyHTML(&H)"), Frame1),
+    cmdCopyHexadecimalNotSharp = place(new QPushButton(tr(CopyCaptions[0]), Frame1),
                                        "cmdCopyHexadecimalNotSharp", rect(2880, 360, 1455, 255));
     cmdCopyHexadecimalNotSharp->setToolTip(tr("Copy with Hexadecimal format(no #)"));
     // Alt+H belongs to the Help menu; two equal shortcuts would cancel each other.
     // The copy stays on Ctrl+H.
     cmdCopyHexadecimalNotSharp->setShortcut(QKeySequence());
-    //: A button of fixed size with little room beside the English text: keep it as short.
     cmdCopyHexadecimal =
-        place(new QPushButton(tr("Copy#HTML(&T)"), Frame1), "cmdCopyHexadecimal", rect(2880, 600, 1455, 255));
+        place(new QPushButton(tr(CopyCaptions[1]), Frame1), "cmdCopyHexadecimal", rect(2880, 600, 1455, 255));
     cmdCopyHexadecimal->setToolTip(tr("Copy with Hexadecimal format(with #)"));
-    //: A button of fixed size with little room beside the English text: keep it as short.
     cmdCopyDecimal =
-        place(new QPushButton(tr("CopyRGB(&R)"), Frame1), "cmdCopyDecimal", rect(2880, 960, 1455, 255));
+        place(new QPushButton(tr(CopyCaptions[2]), Frame1), "cmdCopyDecimal", rect(2880, 960, 1455, 255));
     cmdCopyDecimal->setToolTip(tr("Copy with Decimal(RGB) format"));
     // The frame's font is for its caption; the buttons keep the window's.
-    for (QPushButton *button : {cmdCopyHexadecimalNotSharp, cmdCopyHexadecimal, cmdCopyDecimal})
-        button->setFont(font());
+    // A translated caption longer than the button's room widens it evenly
+    // into the frame's free margins, as far as they go: 105 twips either side.
+    // The English captions fit, and are not measured.
+    QPushButton *const copyButtons[3] = {cmdCopyHexadecimalNotSharp, cmdCopyHexadecimal, cmdCopyDecimal};
+    for (int i = 0; i < 3; ++i) {
+        copyButtons[i]->setFont(font());
+        if (copyButtons[i]->text() != QLatin1String(CopyCaptions[i]))
+            widenToCaption(copyButtons[i], Twips::toPixels(105));
+    }
 }
 
 void frmMain::createLibraryPanel(QWidget *client)
