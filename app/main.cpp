@@ -6,6 +6,7 @@
 #include "pickcommand.h"
 #include "stopsignals.h"
 #include "toolkitmessages.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -52,6 +53,7 @@ int runWindow(int argc, char *argv[])
     QApplication app(argc, argv);
     fontConfiguration.join();
     nameApplication();
+    Translations::install();
 
     // Menus, tooltips and message boxes use the window's font. A text field
     // lays its text out once in the application font before it takes its own;
@@ -78,6 +80,8 @@ int runPick(int argc, char *argv[], const CommandLineRequest &request)
     QApplication app(argc, argv);
     fontConfiguration.join();
     nameApplication();
+    // What a failed pick says, in the user's language.
+    Translations::install();
     // The loupe writes its code in the window's font.
     QApplication::setFont(Fonts::windowFont());
     QApplication::setQuitOnLastWindowClosed(false);
@@ -119,8 +123,8 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
 
     // Without arguments the window starts at once, as it always has.
-    const CommandLineRequest request =
-        argc > 1 ? CommandLineOptions::parse(argumentsOf(argc, argv)) : CommandLineRequest{};
+    const QStringList arguments = argc > 1 ? argumentsOf(argc, argv) : QStringList();
+    const CommandLineRequest request = argc > 1 ? CommandLineOptions::parse(arguments) : CommandLineRequest{};
     switch (request.kind) {
     case CommandLineRequest::Kind::Window:
         return runWindow(argc, argv);
@@ -132,5 +136,5 @@ int main(int argc, char *argv[])
     case CommandLineRequest::Kind::Usage:
         break;
     }
-    return CommandLineOptions::answer(request);
+    return CommandLineOptions::answer(arguments);
 }

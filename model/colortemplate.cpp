@@ -3,6 +3,8 @@
 #include "colorcodes.h"
 #include "csscolor.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -52,7 +54,7 @@ std::optional<ColorTemplate::Part> ColorTemplate::placeholder(QStringView text, 
     }
     if (!found) {
         error = {start, qMax<qsizetype>(1, name.size()),
-                 QStringLiteral("unknown placeholder \"%1\"").arg(name)};
+                 QCoreApplication::translate("ColorTemplate", "unknown placeholder \"%1\"").arg(name)};
         return std::nullopt;
     }
     Part part;
@@ -71,7 +73,8 @@ std::optional<ColorTemplate::Part> ColorTemplate::placeholder(QStringView text, 
         else if (style == u"x")
             part.style = Style::Lower;
         else if (found->hex)
-            return refuse(QStringLiteral("{hex} takes :X or :x, not \"%1\"").arg(style));
+            return refuse(
+                QCoreApplication::translate("ColorTemplate", "{hex} takes :X or :x, not \"%1\"").arg(style));
         else if (style == u"d")
             part.style = Style::Plain;
         else if (style.startsWith(u'f') || style.startsWith(u'p')) {
@@ -80,18 +83,20 @@ std::optional<ColorTemplate::Part> ColorTemplate::placeholder(QStringView text, 
             const QStringView digits = style.mid(1);
             if (digits.size() > 1 || (digits.size() == 1 && !digits[0].isDigit())
                 || (digits.size() == 1 && digits[0].unicode() > u'9')) {
-                return refuse(QStringLiteral("bad decimals \"%1\": %2 takes 0 to 9")
-                                  .arg(digits, style.left(1)));
+                return refuse(
+                    QCoreApplication::translate("ColorTemplate", "bad decimals \"%1\": %2 takes 0 to 9")
+                        .arg(digits, style.left(1)));
             }
             if (digits.size() == 1)
                 part.decimals = digits[0].unicode() - u'0';
         } else {
-            return refuse(QStringLiteral("unknown style \"%1\": a channel takes d, X, x, fN or pN")
+            return refuse(QCoreApplication::translate(
+                              "ColorTemplate", "unknown style \"%1\": a channel takes d, X, x, fN or pN")
                               .arg(style));
         }
         return part;
     }
-    return refuse(QStringLiteral("{%1} takes no style").arg(name));
+    return refuse(QCoreApplication::translate("ColorTemplate", "{%1} takes no style").arg(name));
 }
 
 std::optional<ColorTemplate> ColorTemplate::parse(QStringView text, Error *error)
@@ -99,7 +104,9 @@ std::optional<ColorTemplate> ColorTemplate::parse(QStringView text, Error *error
     Error unused;
     Error &fault = error ? *error : unused;
     if (text.isEmpty()) {
-        fault = {0, 0, QStringLiteral("the template is empty: it would copy nothing")};
+        fault = {
+            0, 0,
+            QCoreApplication::translate("ColorTemplate", "the template is empty: it would copy nothing")};
         return std::nullopt;
     }
     ColorTemplate result;
@@ -117,7 +124,9 @@ std::optional<ColorTemplate> ColorTemplate::parse(QStringView text, Error *error
         const bool doubled = i + 1 < text.size() && text[i + 1] == c;
         if (c == u'}') {
             if (!doubled) {
-                fault = {i, 1, QStringLiteral("a \"}\" that closes nothing: write \"}}\" for a brace")};
+                fault = {i, 1,
+                         QCoreApplication::translate(
+                             "ColorTemplate", "a \"}\" that closes nothing: write \"}}\" for a brace")};
                 return std::nullopt;
             }
             literal += c;
@@ -131,7 +140,9 @@ std::optional<ColorTemplate> ColorTemplate::parse(QStringView text, Error *error
             const qsizetype close = text.indexOf(u'}', i + 1);
             const qsizetype open = text.indexOf(u'{', i + 1);
             if (close < 0 || (open >= 0 && open < close)) {
-                fault = {i, 1, QStringLiteral("a \"{\" that is never closed: write \"{{\" for a brace")};
+                fault = {i, 1,
+                         QCoreApplication::translate(
+                             "ColorTemplate", "a \"{\" that is never closed: write \"{{\" for a brace")};
                 return std::nullopt;
             }
             const auto part = placeholder(text.mid(i + 1, close - i - 1), i + 1, fault);

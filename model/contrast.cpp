@@ -1,6 +1,7 @@
 #include "contrast.h"
 
 #include "gamutfit.h"
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -96,16 +97,33 @@ int ShownHundredths(double ratio)
     return hundredths;
 }
 
-QString RatioText(double ratio)
+namespace {
+
+// Whole digits and hundredths apart, so that no rounding of a double can
+// change the figure.
+QString hundredthsText(int hundredths, const QLocale &locale)
 {
-    const int hundredths = ShownHundredths(ratio);
-    return QStringLiteral("%1.%2:1").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+    return locale.toString(hundredths / 100) + locale.decimalPoint()
+           + QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
 }
 
-QString SpokenRatio(double ratio)
+}  // namespace
+
+QString RatioText(double ratio, const QLocale &locale)
 {
-    const int hundredths = ShownHundredths(ratio);
-    return QStringLiteral("%1.%2 to 1").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+    return hundredthsText(ShownHundredths(ratio), locale) + QStringLiteral(":1");
+}
+
+QString SpokenRatio(double ratio, const QLocale &locale)
+{
+    //: A contrast ratio read out by a screen reader: "4.54 to 1".
+    return QCoreApplication::translate("Contrast", "%1 to 1")
+        .arg(hundredthsText(ShownHundredths(ratio), locale));
+}
+
+QString RequiredRatioText(double required, const QLocale &locale)
+{
+    return locale.toString(required, 'g', 3) + QStringLiteral(":1");
 }
 
 double RequiredRatio(Level level)

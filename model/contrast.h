@@ -2,6 +2,7 @@
 
 #include "csscolor.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -27,9 +28,12 @@ double Ratio(const Channels &a, const Channels &b);
 // than the ratio itself, so that 4.4999 shows as 4.49 and a figure of 4.50 or
 // more always means a ratio of at least 4.5.
 int ShownHundredths(double ratio);
-// "4.54:1" and, for a screen reader, "4.54 to 1".
-QString RatioText(double ratio);
-QString SpokenRatio(double ratio);
+// "4.54:1" and, for a screen reader, "4.54 to 1", the figure written as the
+// locale writes numbers ("4,54:1" in German).
+QString RatioText(double ratio, const QLocale &locale = QLocale::c());
+QString SpokenRatio(double ratio, const QLocale &locale = QLocale::c());
+// A required ratio as a sentence names it: "4.5:1", "3:1".
+QString RequiredRatioText(double required, const QLocale &locale = QLocale::c());
 
 enum class Level {
     AaNormalText,   // 4.5

@@ -1,5 +1,7 @@
 #include "copyformats.h"
 
+#include <QCoreApplication>
+
 #include "pickformat.h"
 #include "settingsfile.h"
 
@@ -74,12 +76,14 @@ std::optional<ColorTemplate> find(QStringView name)
 QString nameFault(const QString &name, const QList<CopyFormat> &others)
 {
     if (name.trimmed().isEmpty())
-        return QStringLiteral("a format needs a name");
+        return QCoreApplication::translate("CopyFormats", "a format needs a name");
     if (PickFormats::ofName(name))
-        return QStringLiteral("\"%1\" is the name of a built-in format").arg(name);
+        return QCoreApplication::translate("CopyFormats", "\"%1\" is the name of a built-in format")
+            .arg(name);
     for (const CopyFormat &other : others) {
         if (other.name == name)
-            return QStringLiteral("\"%1\" names another format already").arg(name);
+            return QCoreApplication::translate("CopyFormats", "\"%1\" names another format already")
+                .arg(name);
     }
     return QString();
 }

@@ -4,6 +4,7 @@
 #include "libraryreader.h"
 #include "savedfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -33,8 +34,9 @@ std::optional<LibraryError> slotOfEntry(const QByteArray &hex, const QByteArray 
 {
     const auto color = ColorOfDecimalCode(decimal);
     if (!color) {
-        return LibraryError{line, QStringLiteral("the decimal code \"%1\" is not three numbers")
-                                      .arg(QString::fromLatin1(decimal))};
+        return LibraryError{
+            line, QCoreApplication::translate("Library", "the decimal code \"%1\" is not three numbers")
+                      .arg(QString::fromLatin1(decimal))};
     }
     slot = {hex, decimal, *color};
     return std::nullopt;
@@ -299,8 +301,9 @@ LibrarySaveResult Library::save(const LibraryCommand &command)
     std::optional<LibraryError> error;
     const QByteArray content = fileContent();
     if (heldElsewhere) {
-        error = LibraryError{0, QStringLiteral("another program holds its lock file \"%1\"")
-                                    .arg(QFileInfo(lockFileName()).absoluteFilePath())};
+        error = LibraryError{
+            0, QCoreApplication::translate("Library", "another program holds its lock file \"%1\"")
+                   .arg(QFileInfo(lockFileName()).absoluteFilePath())};
     } else {
         error = writeFile(content);
     }

@@ -1,5 +1,7 @@
 #include "libraryreader.h"
 
+#include <QCoreApplication>
+
 LibraryReader::LibraryReader(QByteArrayView data)
     : m_data(data)
 {
@@ -29,7 +31,7 @@ std::optional<QByteArray> LibraryReader::readField()
         ++m_pos;
     m_fieldLine = m_line;
     if (atEnd()) {
-        m_error = QStringLiteral("the file ends before the library does");
+        m_error = QCoreApplication::translate("LibraryReader", "the file ends before the library does");
         return std::nullopt;
     }
 
@@ -37,7 +39,7 @@ std::optional<QByteArray> LibraryReader::readField()
         const qsizetype start = m_pos + 1;
         const qsizetype close = m_data.indexOf('"', start);
         if (close < 0) {
-            m_error = QStringLiteral("a quoted code has no closing quote");
+            m_error = QCoreApplication::translate("LibraryReader", "a quoted code has no closing quote");
             return std::nullopt;
         }
         const QByteArray field = m_data.sliced(start, close - start).toByteArray();

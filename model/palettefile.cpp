@@ -140,10 +140,12 @@ QString translucentLeftOut(int translucent)
 {
     if (translucent == 0)
         return {};
-    return QStringLiteral("; %1 translucent one%2 (an alpha below 100%) %3 left out")
-        .arg(translucent)
-        .arg(translucent == 1 ? QString() : QStringLiteral("s"))
-        .arg(translucent == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+    //: Follows "the GIMP palette holds no colour" or "it holds no colour code (#RRGGBB or #RGB)".
+    return translucent == 1 ? QCoreApplication::translate(
+               "PaletteFile", "; %n translucent one (an alpha below 100%) was left out", nullptr, translucent)
+                            : QCoreApplication::translate(
+                                "PaletteFile", "; %n translucent ones (an alpha below 100%) were left out",
+                                nullptr, translucent);
 }
 
 // Takes an opaque colour; counts a translucent one.
@@ -161,12 +163,14 @@ Content readGpl(Lines lines)
     int values = 3;  // numbers a colour line holds: 4 after "Channels: RGBA"
     const auto badLine = [&lines, &values](QStringView line) -> Content {
         const int number = lines.number();
-        const QString what = values == 3
-                                 ? QStringLiteral("line %1 is not a colour of a GIMP palette "
-                                                  "(three numbers from 0 to 255, then a name): %2")
-                                 : QStringLiteral("line %1 is not a colour of a GIMP palette with "
-                                                  "\"Channels: RGBA\" (four numbers from 0 to 255, "
-                                                  "then a name): %2");
+        const QString what =
+            values == 3
+                ? QCoreApplication::translate("PaletteFile", "line %1 is not a colour of a GIMP palette "
+                                                             "(three numbers from 0 to 255, then a name): %2")
+                : QCoreApplication::translate("PaletteFile",
+                                              "line %1 is not a colour of a GIMP palette with "
+                                              "\"Channels: RGBA\" (four numbers from 0 to 255, "
+                                              "then a name): %2");
         return {{}, Error{number, what.arg(number).arg(quoted(line))}, 0};
     };
     while (!lines.atEnd()) {
@@ -188,8 +192,9 @@ Content readGpl(Lines lines)
         take(content, *color, std::move(name));
     }
     if (content.colors.isEmpty()) {
-        content.error = Error{0, QStringLiteral("the GIMP palette holds no colour")
-                                     + translucentLeftOut(content.translucent)};
+        content.error =
+            Error{0, QCoreApplication::translate("PaletteFile", "the GIMP palette holds no colour")
+                         + translucentLeftOut(content.translucent)};
     }
     return content;
 }
@@ -199,8 +204,9 @@ QString cmykLeftOut(int cmyk)
 {
     if (cmyk == 0)
         return {};
-    return cmyk == 1 ? QCoreApplication::translate("PaletteFile", "; 1 CMYK colour was left out")
-                     : QCoreApplication::translate("PaletteFile", "; %1 CMYK colours were left out").arg(cmyk);
+    //: Follows "the GIMP palette holds no colour" or "it holds no colour code (#RRGGBB or #RGB)".
+    return cmyk == 1 ? QCoreApplication::translate("PaletteFile", "; %n CMYK colour was left out", nullptr, cmyk)
+                     : QCoreApplication::translate("PaletteFile", "; %n CMYK colours were left out", nullptr, cmyk);
 }
 
 // The colour function whose name begins at `from`, and where it ends.
@@ -262,8 +268,9 @@ Content readCodes(QStringView text)
         i = end - 1;
     }
     if (content.colors.isEmpty()) {
-        content.error = Error{0, QStringLiteral("it holds no colour code (#RRGGBB or #RGB)")
-                                     + translucentLeftOut(content.translucent) + cmykLeftOut(content.cmyk)};
+        content.error =
+            Error{0, QCoreApplication::translate("PaletteFile", "it holds no colour code (#RRGGBB or #RGB)")
+                         + translucentLeftOut(content.translucent) + cmykLeftOut(content.cmyk)};
     }
     return content;
 }
@@ -333,18 +340,19 @@ QByteArray write(Format format, std::span<const Channels> colors, QStringView pa
 Content read(QByteArrayView bytes, bool claimedGpl)
 {
     if (bytes.size() > MaxBytes)
-        return {{}, Error{0, QStringLiteral("it is larger than 1 MiB")}};
+        return {{}, Error{0, QCoreApplication::translate("PaletteFile", "it is larger than 1 MiB")}};
     const QString text = decoded(bytes);
     if (isBinary(text))
-        return {{}, Error{0, QStringLiteral("it is not a text file")}};
+        return {{}, Error{0, QCoreApplication::translate("PaletteFile", "it is not a text file")}};
 
     // The first line decides the format; the others are read one at a time.
     Lines lines(text);
     if (!lines.atEnd() && trimmed(lines.next()) == GplHeader)
         return readGpl(lines);
     if (claimedGpl) {
-        return {{}, Error{1, QStringLiteral("its first line is not \"GIMP Palette\", "
-                                            "so it is no GIMP palette")}};
+        return {{},
+                Error{1, QCoreApplication::translate("PaletteFile", "its first line is not \"GIMP Palette\", "
+                                                                    "so it is no GIMP palette")}};
     }
     return readCodes(text);
 }

@@ -1,5 +1,6 @@
 #include "regularfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -13,19 +14,20 @@ namespace RegularFile {
 
 namespace {
 
+// A kind of file, said in "it is %1, not a regular file".
 QString kindOf(mode_t mode)
 {
     if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe (FIFO)");
+        return QCoreApplication::translate("RegularFile", "a named pipe (FIFO)");
     if (S_ISCHR(mode))
-        return QStringLiteral("a character device");
+        return QCoreApplication::translate("RegularFile", "a character device");
     if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
+        return QCoreApplication::translate("RegularFile", "a block device");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
+        return QCoreApplication::translate("RegularFile", "a socket");
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
-    return QStringLiteral("something else");
+        return QCoreApplication::translate("RegularFile", "a folder");
+    return QCoreApplication::translate("RegularFile", "something else");
 }
 
 // Said of the file of this name, whose status (links followed) is `status`.
@@ -33,10 +35,13 @@ QString notRegular(const QString &fileName, const struct stat &status)
 {
     const QFileInfo info(fileName);
     if (info.isSymLink()) {
-        return QStringLiteral("it leads to \"%1\", %2, not a regular file")
+        //: %1 is where a link leads, %2 a kind of file such as "a folder".
+        return QCoreApplication::translate("RegularFile", "it leads to \"%1\", %2, not a regular file")
             .arg(info.canonicalFilePath(), kindOf(status.st_mode));
     }
-    return QStringLiteral("it is %1, not a regular file").arg(kindOf(status.st_mode));
+    //: %1 is a kind of file such as "a folder".
+    return QCoreApplication::translate("RegularFile", "it is %1, not a regular file")
+        .arg(kindOf(status.st_mode));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "regularfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -19,7 +20,7 @@ std::optional<QString> write(const QString &fileName, const QByteArray &content)
         return why;
     struct stat status {};
     if (::stat(QFile::encodeName(fileName).constData(), &status) == 0 && status.st_nlink > 1) {
-        return QStringLiteral("it has %1 hard links, and a save would split them")
+        return QCoreApplication::translate("SavedFile", "it has %1 hard links, and a save would split them")
             .arg(status.st_nlink);
     }
 
@@ -31,7 +32,7 @@ std::optional<QString> write(const QString &fileName, const QByteArray &content)
     constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup
                               | QFileDevice::WriteOther;
     if (info.exists() && (!info.isWritable() || !(info.permissions() & anyWrite)))
-        return QStringLiteral("the file is write-protected");
+        return QCoreApplication::translate("SavedFile", "the file is write-protected");
 
     QSaveFile file(fileName);
     // Unbuffered, so that a full disk or a file-size limit fails write() itself:

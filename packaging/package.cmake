@@ -25,8 +25,9 @@ swatches, three RGB sliders, or typed decimal and hexadecimal values, and copy
 it as RRGGBB, #RRGGBB or decimal values such as 255,99,71. Twenty favourites
 live in a library panel.")
 # The libraries come from dpkg-shlibdeps. The window needs a platform plugin,
-# which the Qt libraries only recommend; the fonts stand in for the faces the
-# window is laid out for.
+# which the Qt libraries only recommend, and Qt's own texts in the user's
+# language (buttons, file dialogs); the fonts stand in for the faces the
+# window is laid out for, and give the Chinese translation its glyphs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, fonts-liberation, fonts-wqy-microhei")

@@ -8,7 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev qt6-base-dev-tools libqt6test6
           libxcb1-dev libfontconfig-dev libwayland-dev libwayland-bin wayland-protocols
-          qt6-qpa-plugins fontconfig fonts-ipafont-gothic fonts-liberation $*"
+          qt6-qpa-plugins fontconfig fonts-ipafont-gothic fonts-liberation
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei $*"
 missing=""
 for package in $packages; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

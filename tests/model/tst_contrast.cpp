@@ -81,6 +81,8 @@ private slots:
     void ratioOfPairs();
     void shownFigureIsCutNeverRoundedUp_data();
     void shownFigureIsCutNeverRoundedUp();
+    void figuresFollowTheLocale_data();
+    void figuresFollowTheLocale();
     void verdictsFollowTheLevels_data();
     void verdictsFollowTheLevels();
     void linearSrgbOfOklchInvertsOklchOf();
@@ -165,6 +167,48 @@ void tst_Contrast::shownFigureIsCutNeverRoundedUp()
     QCOMPARE(Passes(ratio, Level::AaNormalText), passesAa);
     // What is shown and what is judged agree.
     QCOMPARE(ShownHundredths(ratio) >= 450, passesAa);
+}
+
+void tst_Contrast::figuresFollowTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("ratio");
+    QTest::addColumn<QString>("required");
+    QTest::addColumn<QString>("whole");
+    QTest::newRow("C") << "C"
+                       << "4.54:1"
+                       << "4.5:1"
+                       << "3:1";
+    QTest::newRow("English") << "en_US"
+                             << "4.54:1"
+                             << "4.5:1"
+                             << "3:1";
+    QTest::newRow("German") << "de_DE"
+                            << "4,54:1"
+                            << "4,5:1"
+                            << "3:1";
+    QTest::newRow("French") << "fr_FR"
+                            << "4,54:1"
+                            << "4,5:1"
+                            << "3:1";
+    QTest::newRow("Japanese") << "ja_JP"
+                              << "4.54:1"
+                              << "4.5:1"
+                              << "3:1";
+}
+
+void tst_Contrast::figuresFollowTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, ratio);
+    QFETCH(QString, required);
+    QFETCH(QString, whole);
+    const QLocale numbers(locale);
+    QCOMPARE(RatioText(4.5422, numbers), ratio);
+    QCOMPARE(RequiredRatioText(RequiredRatio(Level::AaNormalText), numbers), required);
+    QCOMPARE(RequiredRatioText(RequiredRatio(Level::AaLargeText), numbers), whole);
+    // A screen reader reads the same figure.
+    QVERIFY(SpokenRatio(4.5422, numbers).startsWith(ratio.chopped(2)));
 }
 
 void tst_Contrast::verdictsFollowTheLevels_data()

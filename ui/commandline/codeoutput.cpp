@@ -1,5 +1,6 @@
 #include "codeoutput.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cerrno>
@@ -41,7 +42,7 @@ void guard()
 QString write(const QString &line)
 {
     if (closedAtStart)
-        return QStringLiteral("Cannot write the code: standard output is closed.");
+        return QCoreApplication::translate("CodeOutput", "Cannot write the code: standard output is closed.");
     const QByteArray bytes = line.toLocal8Bit() + '\n';
     errno = 0;
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size())
@@ -49,7 +50,7 @@ QString write(const QString &line)
         return QString();
     const int error = errno;
     std::clearerr(stdout);
-    return QStringLiteral("Cannot write the code to standard output: %1.")
+    return QCoreApplication::translate("CodeOutput", "Cannot write the code to standard output: %1.")
         .arg(QString::fromLocal8Bit(std::strerror(error ? error : EIO)));
 }
 

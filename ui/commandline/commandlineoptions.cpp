@@ -5,6 +5,7 @@
 #include "exitstatus.h"
 #include "loupelook.h"
 #include "recentcolors.h"
+#include "translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -21,19 +22,24 @@ constexpr char ProgramName[] = "tintbox";
 struct Options
 {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Shows this help and exits.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Shows the version and exits.")};
+                            QCoreApplication::translate("CommandLineOptions", "Shows this help and exits.")};
+    QCommandLineOption version{
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLineOptions", "Shows the version and exits.")};
     QCommandLineOption pick{
         QStringLiteral("pick"),
-        QStringLiteral("Picks one colour from the screen as \"Pick from Screen\" does, without the "
-                       "main window, prints its code and a newline on standard output and exits.")};
+        QCoreApplication::translate("CommandLineOptions",
+                                    "Picks one colour from the screen as \"Pick from Screen\" does, without "
+                                    "the main window, prints its code and a newline on standard output and "
+                                    "exits.")};
     QCommandLineOption format{
         QStringLiteral("format"),
-        QStringLiteral("With --pick: what is printed. hex (FF6347), html (#FF6347, the default), "
-                       "decimal (255,99,71), or a CSS form as \"Copy as CSS\" copies it: rgb, hsl, "
-                       "oklch or name (tomato)."),
-        QStringLiteral("FORMAT"), QStringLiteral("html")};
+        QCoreApplication::translate("CommandLineOptions",
+                                    "With --pick: what is printed. hex (FF6347), html (#FF6347, the "
+                                    "default), decimal (255,99,71), or a CSS form as \"Copy as CSS\" copies "
+                                    "it: rgb, hsl, oklch or name (tomato)."),
+        //: The value of --format in the help; the same word as in the usage line.
+        QCoreApplication::translate("CommandLineOptions", "FORMAT"), QStringLiteral("html")};
     QCommandLineOption copy{
         QStringLiteral("copy"),
         QCoreApplication::translate("CommandLineOptions",
@@ -51,7 +57,8 @@ struct Options
         QStringLiteral("N")};
     QCommandLineOption recent{
         QStringLiteral("recent"),
-        QStringLiteral("Prints the recent colours, one #RRGGBB a line, newest first, and exits.")};
+        QCoreApplication::translate(
+            "CommandLineOptions", "Prints the recent colours, one #RRGGBB a line, newest first, and exits.")};
 };
 
 // The saved copy formats' names, for the help and the usage message.
@@ -89,9 +96,9 @@ void prepare(QCommandLineParser &parser, const Options &options)
 {
     // The toolkit's options have a single dash: -platform, -display.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("A colour picker that copies colour codes for web pages. Without options it "
-                       "opens its window."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLineOptions", "A colour picker that copies colour codes for web pages. Without "
+                              "options it opens its window."));
     parser.addOptions({options.help, options.version, options.pick, options.format, options.copy});
     parser.addOption(options.recent);
     parser.addOption(options.area);
@@ -100,7 +107,9 @@ void prepare(QCommandLineParser &parser, const Options &options)
 
 QString usageLine()
 {
-    return QStringLiteral("Usage: %1 [--pick [--format FORMAT] [--copy] [--area N]] | --help | --version")
+    //: FORMAT is the word given for the value of --format in the help, N that of --area.
+    return QCoreApplication::translate("CommandLineOptions",
+                                       "Usage: %1 [--pick [--format FORMAT] [--copy] [--area N]] | --help | --version")
         .arg(QLatin1String(ProgramName));
 }
 
@@ -108,6 +117,17 @@ CommandLineRequest usage(const QString &error)
 {
     return {.kind = CommandLineRequest::Kind::Usage, .error = error};
 }
+
+// The application the help and the usage message are translated in: its
+// first argument also names the program in the parser's help.
+struct TranslatedAnswer
+{
+    int argc = 1;
+    char name[sizeof(ProgramName)] = "tintbox";
+    char *argv[2] = {name, nullptr};
+    QCoreApplication application{argc, argv};
+    TranslatedAnswer() { Translations::install(); }
+};
 
 void print(std::FILE *stream, const QString &text)
 {
@@ -125,7 +145,7 @@ CommandLineRequest parse(const QStringList &arguments)
     if (!parser.parse(arguments))
         return usage(parser.errorText());
     if (!parser.positionalArguments().isEmpty()) {
-        return usage(QStringLiteral("Unexpected argument '%1'.")
+        return usage(QCoreApplication::translate("CommandLineOptions", "Unexpected argument '%1'.")
                          .arg(parser.positionalArguments().constFirst()));
     }
     if (parser.isSet(options.help))
@@ -135,12 +155,13 @@ CommandLineRequest parse(const QStringList &arguments)
     if (parser.isSet(options.recent)) {
         if (parser.isSet(options.pick) || parser.isSet(options.format) || parser.isSet(options.copy)
             || parser.isSet(options.area))
-            return usage(QStringLiteral("--recent goes alone."));
+            return usage(QCoreApplication::translate("CommandLineOptions", "--recent goes alone."));
         return {.kind = CommandLineRequest::Kind::Recent};
     }
     if (!parser.isSet(options.pick)) {
         if (parser.isSet(options.format) || parser.isSet(options.copy))
-            return usage(QStringLiteral("--format and --copy go with --pick."));
+            return usage(
+                QCoreApplication::translate("CommandLineOptions", "--format and --copy go with --pick."));
         if (parser.isSet(options.area))
             return usage(QCoreApplication::translate("CommandLineOptions", "--area goes with --pick."));
         return {};
@@ -162,9 +183,14 @@ CommandLineRequest parse(const QStringList &arguments)
     const auto custom = format ? std::nullopt : CopyFormats::find(formatName);
     if (!format && !custom) {
         const QString saved = savedNames();
-        return usage(QStringLiteral("Unknown format '%1': it is one of %2.%3")
-                         .arg(formatName, PickFormats::names(),
-                              saved.isEmpty() ? QString() : QStringLiteral(" Saved formats: ") + saved + u'.'));
+        const QString unknown =
+            QCoreApplication::translate("CommandLineOptions", "Unknown format '%1': it is one of %2.")
+                .arg(formatName, PickFormats::names());
+        return usage(saved.isEmpty()
+                         ? unknown
+                         : QCoreApplication::translate("CommandLineOptions", "%1 Saved formats: %2.",
+                                                       "after the sentence on an unknown format")
+                               .arg(unknown, saved));
     }
     return {.kind = CommandLineRequest::Kind::Pick,
             .format = format.value_or(PickFormat::Html),
@@ -173,37 +199,37 @@ CommandLineRequest parse(const QStringList &arguments)
             .custom = custom};
 }
 
-int answer(const CommandLineRequest &request)
+int answer(const QStringList &arguments)
 {
+    const CommandLineRequest request = parse(arguments);
     switch (request.kind) {
     case CommandLineRequest::Kind::Help: {
-        // The parser's help names the program by the application's first argument.
-        int argc = 1;
-        char name[] = "tintbox";
-        char *argv[] = {name, nullptr};
-        QCoreApplication application(argc, argv);
+        const TranslatedAnswer translated;
         const Options options;
         QCommandLineParser parser;
         prepare(parser, options);
-        print(stdout, parser.helpText()
-                          + QStringLiteral("\nExit statuses:\n"
-                                           "  0   a colour was picked (or the window was closed)\n"
-                                           "  1   the pick was given up (Escape, a right click)\n"
-                                           "  2   the pick failed (no display, no desktop portal, the\n"
-                                           "      pointer held by another program, no answer in time);\n"
-                                           "      one line on standard error says why\n"
-                                           "  3   --format name, and the colour has no CSS name\n"
-                                           "  64  a wrong command line\n")
-                          + QStringLiteral("\nFormats for --format: the built-in %1, and the copy "
-                                           "formats saved in \"Copy Formats…\": %2.\n"
-                                           "--recent prints the recent colours, newest first.\n")
-                                .arg(PickFormats::names(), savedNames())
-                          + QCoreApplication::translate(
-                              "CommandLineOptions",
-                              "--area above 1 exits with 2 on a Wayland session, where the desktop's "
-                              "picker takes a single pixel.\n"
-                              "In the loupe, the wheel and + and - zoom, [ and ] and Shift with the "
-                              "wheel change the square.\n"));
+        print(stdout,
+              parser.helpText()
+                  + QCoreApplication::translate("CommandLineOptions",
+                                                "\nExit statuses:\n"
+                                                "  0   a colour was picked (or the window was closed)\n"
+                                                "  1   the pick was given up (Escape, a right click)\n"
+                                                "  2   the pick failed (no display, no desktop portal, the\n"
+                                                "      pointer held by another program, no answer in time);\n"
+                                                "      one line on standard error says why\n"
+                                                "  3   --format name, and the colour has no CSS name\n"
+                                                "  64  a wrong command line\n")
+                  + QCoreApplication::translate("CommandLineOptions",
+                                                "\nFormats for --format: the built-in %1, and the copy "
+                                                "formats saved in \"Copy Formats…\": %2.\n"
+                                                "--recent prints the recent colours, newest first.\n")
+                        .arg(PickFormats::names(), savedNames())
+                  + QCoreApplication::translate(
+                      "CommandLineOptions",
+                      "--area above 1 exits with 2 on a Wayland session, where the desktop's "
+                      "picker takes a single pixel.\n"
+                      "In the loupe, the wheel and + and - zoom, [ and ] and Shift with the "
+                      "wheel change the square.\n"));
         return ExitStatus::Picked;
     }
     case CommandLineRequest::Kind::Version:
@@ -216,10 +242,13 @@ int answer(const CommandLineRequest &request)
         print(stdout, lines);
         return ExitStatus::Picked;
     }
-    case CommandLineRequest::Kind::Usage:
+    case CommandLineRequest::Kind::Usage: {
+        // Read again once the translations are in: the cause in the user's language.
+        const TranslatedAnswer translated;
         print(stderr, QStringLiteral("%1: %2\n%3\n")
-                          .arg(QLatin1String(ProgramName), request.error, usageLine()));
+                          .arg(QLatin1String(ProgramName), parse(arguments).error, usageLine()));
         return ExitStatus::Usage;
+    }
     case CommandLineRequest::Kind::Window:
     case CommandLineRequest::Kind::Pick:
         break;

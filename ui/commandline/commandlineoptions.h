@@ -40,7 +40,8 @@ namespace CommandLineOptions {
 CommandLineRequest parse(const QStringList &arguments);
 
 // Answers --help and --version on standard output, and a wrong command line
-// with its cause and a usage line on standard error; the exit status.
-int answer(const CommandLineRequest &request);
+// with its cause and a usage line on standard error, the help and the cause
+// in the user's language; the exit status. arguments: as for parse().
+int answer(const QStringList &arguments);
 
 } // namespace CommandLineOptions

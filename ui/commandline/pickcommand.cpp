@@ -62,9 +62,10 @@ void PickCommand::take(const QColor &color)
         m_template ? m_template->format(color.red(), color.green(), color.blue()).value_or(QString())
                    : PickFormats::text(m_format, color.red(), color.green(), color.blue());
     if (text.isEmpty()) {
-        printLine(stderr, QStringLiteral("tintbox: the colour %1 has no CSS name.")
-                              .arg(PickFormats::text(PickFormat::Html, color.red(), color.green(),
-                                                     color.blue())));
+        printLine(stderr, QStringLiteral("tintbox: ")
+                              + tr("the colour %1 has no CSS name.")
+                                    .arg(PickFormats::text(PickFormat::Html, color.red(), color.green(),
+                                                           color.blue())));
         finish(ExitStatus::NoName);
         return;
     }
@@ -77,7 +78,7 @@ void PickCommand::take(const QColor &color)
                                          {uchar(color.red()), uchar(color.green()), uchar(color.blue())})
                : QString();
     if (!uncopied.isEmpty())
-        fail(QStringLiteral("Cannot put the code on the clipboard: ") + uncopied);
+        fail(tr("Cannot put the code on the clipboard: %1").arg(uncopied));
     else if (!unwritten.isEmpty())
         fail(unwritten);
     else

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -76,7 +77,7 @@ void exitedWhileHolding()
 {
     const std::lock_guard lock(keeping);
     if (holding)
-        giveUp(QStringLiteral("The connection to the display broke."));
+        giveUp(QCoreApplication::translate("ToolkitMessages", "The connection to the display broke."));
 }
 
 } // namespace

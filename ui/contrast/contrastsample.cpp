@@ -1,5 +1,6 @@
 #include "contrastsample.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -9,9 +10,10 @@ namespace ContrastSample {
 const std::array<Line, 3> &lines()
 {
     static const std::array<Line, 3> sample = {{
-        {"SampleNormal", QStringLiteral("Ordinary text, 16 px"), 16.0, false},
-        {"SampleLarge", QStringLiteral("Large text, 24 px"), 24.0, false},
-        {"SampleLargeBold", QStringLiteral("Large bold text, 18.67 px"), 56.0 / 3.0, true},
+        {"SampleNormal", QT_TRANSLATE_NOOP("ContrastSample", "Ordinary text, 16 px"), 16.0, false},
+        {"SampleLarge", QT_TRANSLATE_NOOP("ContrastSample", "Large text, 24 px"), 24.0, false},
+        {"SampleLargeBold", QT_TRANSLATE_NOOP("ContrastSample", "Large bold text, 18.67 px"), 56.0 / 3.0,
+         true},
     }};
     return sample;
 }
@@ -20,10 +22,10 @@ QFrame *create(QWidget *parent)
 {
     auto *sample = new QFrame(parent);
     sample->setAutoFillBackground(true);
-    sample->setAccessibleName(QStringLiteral("Sample text"));
+    sample->setAccessibleName(QCoreApplication::translate("ContrastSample", "Sample text"));
     auto *layout = new QVBoxLayout(sample);
     for (const Line &line : lines()) {
-        auto *label = new QLabel(line.text, sample);
+        auto *label = new QLabel(QCoreApplication::translate("ContrastSample", line.text), sample);
         label->setObjectName(QString::fromLatin1(line.objectName));
         label->setTextFormat(Qt::PlainText);
         // A point size, since pixel sizes are whole: a CSS pixel is 1/96 inch

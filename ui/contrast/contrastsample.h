@@ -16,7 +16,7 @@ namespace ContrastSample {
 struct Line
 {
     const char *objectName;
-    QString text;
+    const char *text;  // untranslated; QCoreApplication::translate("ContrastSample", text)
     double pixels;
     bool bold;
 };

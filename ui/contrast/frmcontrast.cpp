@@ -33,35 +33,58 @@ struct LevelText
     Level level;
     const char *objectName;
     const char *name;
-    const char *required;
 };
 
 constexpr LevelText LevelTexts[] = {
-    {Level::AaNormalText, "VerdictAaNormalText", "AA normal text", "4.5:1"},
-    {Level::AaLargeText, "VerdictAaLargeText", "AA large text", "3:1"},
-    {Level::AaaNormalText, "VerdictAaaNormalText", "AAA normal text", "7:1"},
-    {Level::AaaLargeText, "VerdictAaaLargeText", "AAA large text", "4.5:1"},
-    {Level::NonText, "VerdictNonText", "Interface parts and graphics", "3:1"},
+    {Level::AaNormalText, "VerdictAaNormalText", QT_TRANSLATE_NOOP("frmContrast", "AA normal text")},
+    {Level::AaLargeText, "VerdictAaLargeText", QT_TRANSLATE_NOOP("frmContrast", "AA large text")},
+    {Level::AaaNormalText, "VerdictAaaNormalText", QT_TRANSLATE_NOOP("frmContrast", "AAA normal text")},
+    {Level::AaaLargeText, "VerdictAaaLargeText", QT_TRANSLATE_NOOP("frmContrast", "AAA large text")},
+    {Level::NonText, "VerdictNonText", QT_TRANSLATE_NOOP("frmContrast", "Interface parts and graphics")},
 };
 static_assert(std::size(LevelTexts) == Contrast::Levels.size());
 
 QString verdictText(const LevelText &level, bool passes)
 {
     // Told by a mark and a word, never by colour alone.
-    return QStringLiteral("%1 %2: %3 (%4)")
+    //: A verdict line: a mark, "Pass" or "Fail", the level and its required ratio.
+    return QCoreApplication::translate("frmContrast", "%1 %2: %3 (%4)")
         .arg(passes ? QStringLiteral("✓") : QStringLiteral("✗"),
-             passes ? QStringLiteral("Pass") : QStringLiteral("Fail"), QLatin1String(level.name),
-             QLatin1String(level.required));
+             //: Shown after a mark: the pair passes the level.
+             passes ? QCoreApplication::translate("frmContrast", "Pass")
+                    : QCoreApplication::translate("frmContrast", "Fail"),
+             QCoreApplication::translate("frmContrast", level.name),
+             Contrast::RequiredRatioText(Contrast::RequiredRatio(level.level), QLocale()));
 }
 
-QString titleText(QLatin1String what)
+// Whole sentences for each side and role, as a language may need its words
+// in another order or form.
+QString titleText(bool text)
 {
-    return QStringLiteral("Nearest %1 of this hue that passes AA normal text:").arg(what);
+    return text ? QCoreApplication::translate("frmContrast",
+                                              "Nearest text colour of this hue that passes AA normal text:")
+                : QCoreApplication::translate("frmContrast",
+                                              "Nearest background of this hue that passes AA normal text:");
 }
 
-QString noneText(QLatin1String side, QLatin1String what)
+QString noneText(bool darker, bool text)
 {
-    return QStringLiteral("No %1 %2 of this hue passes.").arg(side, what);
+    if (darker)
+        return text ? QCoreApplication::translate("frmContrast", "No darker text colour of this hue passes.")
+                    : QCoreApplication::translate("frmContrast", "No darker background of this hue passes.");
+    return text ? QCoreApplication::translate("frmContrast", "No lighter text colour of this hue passes.")
+                : QCoreApplication::translate("frmContrast", "No lighter background of this hue passes.");
+}
+
+// What a screen reader says of a suggestion: "Darker text colour #1A1A1A,
+// contrast 4.54 to 1".
+QString spokenSuggestion(bool darker, bool text)
+{
+    if (darker)
+        return text ? QCoreApplication::translate("frmContrast", "Darker text colour %1, contrast %2")
+                    : QCoreApplication::translate("frmContrast", "Darker background %1, contrast %2");
+    return text ? QCoreApplication::translate("frmContrast", "Lighter text colour %1, contrast %2")
+                : QCoreApplication::translate("frmContrast", "Lighter background %1, contrast %2");
 }
 
 QString hexCode(const Contrast::Channels &c)
@@ -102,7 +125,7 @@ frmContrast::frmContrast(const Channels &current)
 {
     setObjectName(QStringLiteral("frmContrast"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Contrast Check"));
+    setWindowTitle(tr("Contrast Check"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tintbox-32.png")));
 
     const ContrastSettings::State saved = ContrastSettings::load();
@@ -132,13 +155,13 @@ void frmContrast::createControls()
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto *followBox = new QGroupBox(QStringLiteral("Follows the main window's colour"), this);
+    auto *followBox = new QGroupBox(tr("Follows the main window's colour"), this);
     followBox->setObjectName(QStringLiteral("FollowBox"));
     auto *followLayout = new QHBoxLayout(followBox);
     m_followGroup = new QButtonGroup(this);
     const char *const followNames[3] = {"FollowText", "FollowBackground", "FollowNeither"};
-    const QString followCaptions[3] = {QStringLiteral("Te&xt"), QStringLiteral("Bac&kground"),
-                                       QStringLiteral("&Neither")};
+    //: Which colour of the pair follows the main window: the text, the background or neither.
+    const QString followCaptions[3] = {tr("Te&xt"), tr("Bac&kground"), tr("&Neither")};
     for (int i = 0; i < 3; ++i) {
         auto *button = new QRadioButton(followCaptions[i], followBox);
         button->setObjectName(QString::fromLatin1(followNames[i]));
@@ -154,13 +177,15 @@ void frmContrast::createControls()
     layout->addWidget(followBox);
 
     auto *rows = new QGridLayout;
-    createRow(Text, QStringLiteral("&Text"), rows, 0);
-    createRow(Background, QStringLiteral("&Background"), rows, 1);
+    //: The caption of the text colour's field.
+    createRow(Text, tr("&Text"), rows, 0);
+    //: The caption of the background colour's field.
+    createRow(Background, tr("&Background"), rows, 1);
     layout->addLayout(rows);
 
-    m_swap = new QPushButton(QStringLiteral("S&wap"), this);
+    m_swap = new QPushButton(tr("S&wap"), this);
     m_swap->setObjectName(QStringLiteral("Swap"));
-    m_swap->setToolTip(QStringLiteral("Exchange the text and background colours"));
+    m_swap->setToolTip(tr("Exchange the text and background colours"));
     connect(m_swap, &QPushButton::clicked, this, &frmContrast::swapColors);
     auto *swapLine = new QHBoxLayout;
     swapLine->addWidget(m_swap);
@@ -172,7 +197,7 @@ void frmContrast::createControls()
     layout->addWidget(m_sample);
 
     auto *ratioLine = new QHBoxLayout;
-    m_ratioCaption = new QLabel(QStringLiteral("Contrast &ratio:"), this);
+    m_ratioCaption = new QLabel(tr("Contrast &ratio:"), this);
     m_ratioCaption->setObjectName(QStringLiteral("RatioCaption"));
     m_ratio = new QLabel(this);
     m_ratio->setObjectName(QStringLiteral("Ratio"));
@@ -222,19 +247,19 @@ void frmContrast::createControls()
         suggestions->addWidget(row.label, line, 1);
         suggestions->addWidget(row.take, line, 2);
     };
-    suggestionRow(m_darker, "Darker", QStringLiteral("Use &Darker"), 0);
-    suggestionRow(m_lighter, "Lighter", QStringLiteral("Use &Lighter"), 1);
+    suggestionRow(m_darker, "Darker", tr("Use &Darker"), 0);
+    suggestionRow(m_lighter, "Lighter", tr("Use &Lighter"), 1);
     suggestions->setColumnStretch(3, 1);
     connect(m_darker.take, &QPushButton::clicked, this, [this] { takeSuggestion(true); });
     connect(m_lighter.take, &QPushButton::clicked, this, [this] { takeSuggestion(false); });
     layout->addLayout(suggestions);
 
     auto *buttons = new QHBoxLayout;
-    m_copy = new QPushButton(QStringLiteral("&Copy CSS"), this);
+    m_copy = new QPushButton(tr("&Copy CSS"), this);
     m_copy->setObjectName(QStringLiteral("CopyCss"));
-    m_copy->setToolTip(QStringLiteral("Copy the pair as CSS: color and background-color"));
+    m_copy->setToolTip(tr("Copy the pair as CSS: color and background-color"));
     connect(m_copy, &QPushButton::clicked, this, &frmContrast::copyCss);
-    m_close = new QPushButton(QStringLiteral("Cl&ose"), this);
+    m_close = new QPushButton(tr("Cl&ose"), this);
     m_close->setObjectName(QStringLiteral("Close"));
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     for (QPushButton *button : {m_copy, m_close, m_swap, m_darker.take, m_lighter.take})
@@ -244,15 +269,15 @@ void frmContrast::createControls()
     buttons->addWidget(m_close);
     layout->addLayout(buttons);
 
-    fixToWidest(m_ratio, {QStringLiteral("21.00:1"), QStringLiteral("18.88:1")});
+    fixToWidest(m_ratio, {Contrast::RatioText(21.0, locale()), Contrast::RatioText(18.88, locale())});
     for (size_t i = 0; i < m_verdicts.size(); ++i)
         fixToWidest(m_verdicts[i], {verdictText(LevelTexts[i], true), verdictText(LevelTexts[i], false)});
-    QStringList titles{QStringLiteral("The pair passes AA normal text.")};
-    QStringList suggestionTexts{QStringLiteral("#888888  18.88:1")};
-    for (const char *what : {"text colour", "background"}) {
-        titles << titleText(QLatin1String(what));
-        for (const char *side : {"darker", "lighter"})
-            suggestionTexts << noneText(QLatin1String(side), QLatin1String(what));
+    QStringList titles{tr("The pair passes AA normal text.")};
+    QStringList suggestionTexts{QStringLiteral("#888888  ") + Contrast::RatioText(18.88, locale())};
+    for (bool text : {true, false}) {
+        titles << titleText(text);
+        for (bool darker : {true, false})
+            suggestionTexts << noneText(darker, text);
     }
     fixToWidest(m_suggestionTitle, titles);
     fixToWidest(m_darker.label, suggestionTexts);
@@ -263,7 +288,6 @@ void frmContrast::createRow(Role role, const QString &caption, QGridLayout *grid
 {
     Row &row = m_rows[role];
     const QString name = role == Text ? QStringLiteral("Text") : QStringLiteral("Background");
-    const QString what = role == Text ? QStringLiteral("text colour") : QStringLiteral("background");
 
     row.caption = new QLabel(caption, this);
     row.caption->setObjectName(name + QStringLiteral("Caption"));
@@ -272,17 +296,18 @@ void frmContrast::createRow(Role role, const QString &caption, QGridLayout *grid
     row.field = new QLineEdit(this);
     row.field->setObjectName(name + QStringLiteral("Field"));
     row.field->setMaxLength(20);
-    row.field->setToolTip(QStringLiteral("#RRGGBB; a colour may also be dropped here"));
-    row.field->setAccessibleName(role == Text ? QStringLiteral("Text colour")
-                                              : QStringLiteral("Background colour"));
+    row.field->setToolTip(tr("#RRGGBB; a colour may also be dropped here"));
+    row.field->setAccessibleName(role == Text ? tr("Text colour") : tr("Background colour"));
     row.caption->setBuddy(row.field);
-    row.pick = new QPushButton(QStringLiteral("Pick from Screen"), this);
+    row.pick = new QPushButton(tr("Pick from Screen"), this);
     row.pick->setObjectName(name + QStringLiteral("Pick"));
-    row.pick->setAccessibleName(QStringLiteral("Pick the %1 from the screen").arg(what));
-    row.takeCurrent = new QPushButton(QStringLiteral("Use Current Colour"), this);
+    row.pick->setAccessibleName(role == Text ? tr("Pick the text colour from the screen")
+                                             : tr("Pick the background from the screen"));
+    row.takeCurrent = new QPushButton(tr("Use Current Colour"), this);
     row.takeCurrent->setObjectName(name + QStringLiteral("TakeCurrent"));
-    row.takeCurrent->setAccessibleName(
-        QStringLiteral("Use the main window's current colour as the %1").arg(what));
+    row.takeCurrent->setAccessibleName(role == Text
+                                           ? tr("Use the main window's current colour as the text colour")
+                                           : tr("Use the main window's current colour as the background"));
     for (QPushButton *button : {row.pick, row.takeCurrent})
         button->setAutoDefault(false);
 
@@ -495,17 +520,17 @@ void frmContrast::refresh()
     ContrastSample::setColors(m_sample, m_colors[Text], m_colors[Background]);
 
     const double ratio = Contrast::Ratio(m_colors[Text], m_colors[Background]);
-    m_ratio->setText(Contrast::RatioText(ratio));
+    m_ratio->setText(Contrast::RatioText(ratio, locale()));
     if (m_ratio->hasFocus())
         m_ratio->setSelection(0, int(m_ratio->text().size()));
-    setSpoken(m_ratio, QStringLiteral("Contrast ") + Contrast::SpokenRatio(ratio));
+    setSpoken(m_ratio,
+              tr("Contrast %1", "read out with the ratio").arg(Contrast::SpokenRatio(ratio, locale())));
     for (size_t i = 0; i < m_verdicts.size(); ++i) {
         const LevelText &level = LevelTexts[i];
         const bool passes = Contrast::Passes(ratio, level.level);
         m_verdicts[i]->setText(verdictText(level, passes));
-        setSpoken(m_verdicts[i], QStringLiteral("%1: %2").arg(QLatin1String(level.name),
-                                                               passes ? QStringLiteral("pass")
-                                                                      : QStringLiteral("fail")));
+        setSpoken(m_verdicts[i], tr("%1: %2", "a verdict read out: the level, then pass or fail")
+                                     .arg(tr(level.name), passes ? tr("pass") : tr("fail")));
     }
     showSuggestions(ratio);
 }
@@ -513,37 +538,35 @@ void frmContrast::refresh()
 void frmContrast::showSuggestions(double ratio)
 {
     const Role role = adjustedRole();
-    const QLatin1String what = role == Text ? QLatin1String("text colour") : QLatin1String("background");
     const bool failing = !Contrast::Passes(ratio, Level::AaNormalText);
     Contrast::Suggestions found;
     if (failing) {
-        m_suggestionTitle->setText(titleText(what));
+        m_suggestionTitle->setText(titleText(role == Text));
         found = Contrast::NearestPassing(m_colors[role], m_colors[role == Text ? Background : Text],
                                          Contrast::RequiredRatio(Level::AaNormalText));
     } else {
-        m_suggestionTitle->setText(QStringLiteral("The pair passes AA normal text."));
+        m_suggestionTitle->setText(tr("The pair passes AA normal text."));
     }
     const auto show = [&](SuggestionRow &row, const std::optional<Contrast::Suggestion> &suggestion,
-                          QLatin1String side) {
+                          bool darker) {
         row.suggestion = suggestion;
         row.swatch->setVisible(suggestion.has_value());
         row.take->setEnabled(suggestion.has_value());
         if (suggestion) {
             ContrastSwatch::setColor(row.swatch, suggestion->color);
             const QString code = hexCode(suggestion->color);
-            row.label->setText(code + QStringLiteral("  ") + Contrast::RatioText(suggestion->ratio));
-            QString spoken = QStringLiteral("%1 %2 %3, contrast %4")
-                                 .arg(side, what, code, Contrast::SpokenRatio(suggestion->ratio));
-            spoken[0] = spoken[0].toUpper();
-            setSpoken(row.label, spoken);
+            row.label->setText(code + QStringLiteral("  ")
+                               + Contrast::RatioText(suggestion->ratio, locale()));
+            setSpoken(row.label, spokenSuggestion(darker, role == Text)
+                                     .arg(code, Contrast::SpokenRatio(suggestion->ratio, locale())));
         } else {
-            const QString none = failing ? noneText(side, what) : QString();
+            const QString none = failing ? noneText(darker, role == Text) : QString();
             row.label->setText(none);
             setSpoken(row.label, none);
         }
     };
-    show(m_darker, found.darker, QLatin1String("darker"));
-    show(m_lighter, found.lighter, QLatin1String("lighter"));
+    show(m_darker, found.darker, true);
+    show(m_lighter, found.lighter, false);
 }
 
 void frmContrast::save() const

@@ -14,12 +14,13 @@ constexpr int CaptionWidth = 400;
 QAction *CopyAsMenu::addTo(QMenu *parent, const QString &objectName, ColourSource colour,
                            Handler chosen)
 {
-    return LazySubmenu::add(parent, QStringLiteral("Copy As(&A)"), objectName,
-                            [objectName, colour = std::move(colour), chosen = std::move(chosen)](QMenu *parent) {
-                                auto *menu = new CopyAsMenu(objectName, colour, parent);
-                                connect(menu, &CopyAsMenu::textChosen, parent, chosen);
-                                return menu;
-                            });
+    return LazySubmenu::add(
+        parent, tr("Copy As(&A)"), objectName,
+        [objectName, colour = std::move(colour), chosen = std::move(chosen)](QMenu *parent) {
+            auto *menu = new CopyAsMenu(objectName, colour, parent);
+            connect(menu, &CopyAsMenu::textChosen, parent, chosen);
+            return menu;
+        });
 }
 
 CopyAsMenu::CopyAsMenu(const QString &objectName, ColourSource colour, QWidget *parent)
@@ -38,8 +39,8 @@ void CopyAsMenu::refresh()
     for (qsizetype i = 0; i < formats.size(); ++i) {
         // load() keeps only templates that parse.
         const auto text = ColorTemplate::parse(formats[i].text)->format(colour[0], colour[1], colour[2]);
-        const QString full = formats[i].name + QStringLiteral(": ")
-                             + (text ? *text : QStringLiteral("(no CSS name)"));
+        //: A copy format's name and the code it copies.
+        const QString full = tr("%1: %2").arg(formats[i].name, text ? *text : tr("(no CSS name)"));
         // A long output is cut in the middle, so that the menu stays narrow.
         QString caption = fontMetrics().elidedText(full, Qt::ElideMiddle, CaptionWidth);
         QAction *item = addAction(caption.replace(u'&', QStringLiteral("&&")));
@@ -52,6 +53,6 @@ void CopyAsMenu::refresh()
         }
     }
     if (formats.isEmpty()) {
-        addAction(QStringLiteral("(no formats: see Copy Formats…)"))->setEnabled(false);
+        addAction(tr("(no formats: see Copy Formats…)"))->setEnabled(false);
     }
 }

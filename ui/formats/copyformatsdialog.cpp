@@ -3,6 +3,7 @@
 #include "colorcodes.h"
 #include "settingsfile.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -16,15 +17,16 @@
 
 namespace {
 
-const char Language[] =
-    "In a template, a placeholder in braces is replaced by the colour:<br>"
-    "<tt>{r} {g} {b}</tt> a channel 0-255; <tt>{r:X}</tt> <tt>{r:x}</tt> two hexadecimal "
-    "digits; <tt>{r:f3}</tt> a fraction of 1 with 3 decimals (0-9); <tt>{r:p1}</tt> a "
-    "percentage with 1 decimal<br>"
-    "<tt>{hex}</tt> <tt>{hex:x}</tt> RRGGBB or rrggbb; <tt>{hsl.h} {hsl.s} {hsl.l}</tt>, "
-    "<tt>{hsv.h} {hsv.s} {hsv.v}</tt>, <tt>{oklch.l} {oklch.c} {oklch.h}</tt> as the CSS "
-    "forms write them; <tt>{name}</tt> the CSS name<br>"
-    "<tt>{{</tt> and <tt>}}</tt> write a brace.";
+const char *const Language =
+    QT_TRANSLATE_NOOP("CopyFormatsDialog",
+                      "In a template, a placeholder in braces is replaced by the colour:<br>"
+                      "<tt>{r} {g} {b}</tt> a channel 0-255; <tt>{r:X}</tt> <tt>{r:x}</tt> two hexadecimal "
+                      "digits; <tt>{r:f3}</tt> a fraction of 1 with 3 decimals (0-9); <tt>{r:p1}</tt> a "
+                      "percentage with 1 decimal<br>"
+                      "<tt>{hex}</tt> <tt>{hex:x}</tt> RRGGBB or rrggbb; <tt>{hsl.h} {hsl.s} {hsl.l}</tt>, "
+                      "<tt>{hsv.h} {hsv.s} {hsv.v}</tt>, <tt>{oklch.l} {oklch.c} {oklch.h}</tt> as the CSS "
+                      "forms write them; <tt>{name}</tt> the CSS name<br>"
+                      "<tt>{{</tt> and <tt>}}</tt> write a brace.");
 
 QPushButton *button(const QString &caption, const char *name)
 {
@@ -50,10 +52,11 @@ QString errorText(const QString &text, const ColorTemplate::Error &error)
                        + (error.length > ShownAround ? QStringLiteral("…") : QString());
     const QString after = text.mid(end, to - end).toHtmlEscaped() + (to < text.size() ? QStringLiteral("…") : QString());
     return QStringLiteral("<tt>%1<span style=\"background-color:#FFC0C0; text-decoration:underline\">"
-                          "%2</span>%3</tt><br>Character %4: %5")
-        .arg(before, at.isEmpty() ? QStringLiteral("&nbsp;") : at, after)
-        .arg(error.position + 1)
-        .arg(error.reason.toHtmlEscaped());
+                          "%2</span>%3</tt><br>")
+               .arg(before, at.isEmpty() ? QStringLiteral("&nbsp;") : at, after)
+           + QCoreApplication::translate("CopyFormatsDialog", "Character %1: %2")
+                 .arg(error.position + 1)
+                 .arg(error.reason.toHtmlEscaped());
 }
 
 } // namespace
@@ -63,10 +66,10 @@ CopyFormatsDialog::CopyFormatsDialog(const std::array<int, 3> &colour, QWidget *
     , m_formats(CopyFormats::load())
     , m_colour(colour)
     , m_list(new QListWidget)
-    , m_add(button(QStringLiteral("&Add"), "addButton"))
-    , m_remove(button(QStringLiteral("&Remove"), "removeButton"))
-    , m_up(button(QStringLiteral("Move &Up"), "upButton"))
-    , m_down(button(QStringLiteral("Move &Down"), "downButton"))
+    , m_add(button(tr("&Add"), "addButton"))
+    , m_remove(button(tr("&Remove"), "removeButton"))
+    , m_up(button(tr("Move &Up"), "upButton"))
+    , m_down(button(tr("Move &Down"), "downButton"))
     , m_name(new QLineEdit)
     , m_template(new QLineEdit)
     , m_preview(new QLabel)
@@ -74,7 +77,7 @@ CopyFormatsDialog::CopyFormatsDialog(const std::array<int, 3> &colour, QWidget *
     , m_buttons(new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel))
 {
     setObjectName(QStringLiteral("CopyFormatsDialog"));
-    setWindowTitle(QStringLiteral("Copy Formats"));
+    setWindowTitle(tr("Copy Formats"));
     m_list->setObjectName(QStringLiteral("formatList"));
     m_name->setObjectName(QStringLiteral("nameEdit"));
     m_template->setObjectName(QStringLiteral("templateEdit"));
@@ -82,7 +85,7 @@ CopyFormatsDialog::CopyFormatsDialog(const std::array<int, 3> &colour, QWidget *
     m_problem->setObjectName(QStringLiteral("problemLabel"));
     m_buttons->setObjectName(QStringLiteral("buttons"));
     // An access key of its own, as the dialog's other buttons have.
-    m_buttons->button(QDialogButtonBox::Save)->setText(QStringLiteral("&Save"));
+    m_buttons->button(QDialogButtonBox::Save)->setText(tr("&Save"));
     m_preview->setTextFormat(Qt::RichText);
     m_preview->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Long texts are cut to the dialog's width, which they never set.
@@ -91,18 +94,18 @@ CopyFormatsDialog::CopyFormatsDialog(const std::array<int, 3> &colour, QWidget *
     // One character past the limit is enough to refuse the template.
     m_template->setMaxLength(int(CopyFormats::MaxTemplateLength) + 1);
     m_problem->setWordWrap(true);
-    auto *help = new QLabel(QString::fromLatin1(Language));
+    auto *help = new QLabel(tr(Language));
     help->setObjectName(QStringLiteral("languageLabel"));
     help->setWordWrap(true);
 
-    auto *nameLabel = new QLabel(QStringLiteral("&Name:"));
+    auto *nameLabel = new QLabel(tr("&Name:"));
     nameLabel->setBuddy(m_name);
-    auto *templateLabel = new QLabel(QStringLiteral("&Template:"));
+    auto *templateLabel = new QLabel(tr("&Template:"));
     templateLabel->setBuddy(m_template);
     auto *form = new QFormLayout;
     form->addRow(nameLabel, m_name);
     form->addRow(templateLabel, m_template);
-    form->addRow(QStringLiteral("Preview:"), m_preview);
+    form->addRow(tr("Preview:"), m_preview);
 
     auto *listButtons = new QVBoxLayout;
     for (QPushButton *b : {m_add, m_remove, m_up, m_down})
@@ -181,7 +184,7 @@ void CopyFormatsDialog::addFormat()
 {
     QString name;
     for (int n = m_formats.size() + 1; name.isEmpty(); ++n) {
-        name = QStringLiteral("Format %1").arg(n);
+        name = tr("Format %1", "the name a new copy format is given").arg(n);
         if (!CopyFormats::nameFault(name, m_formats).isEmpty())
             name.clear();
     }
@@ -238,8 +241,7 @@ void CopyFormatsDialog::showPreview()
     m_preview->setText(copied ? QStringLiteral("<tt>%1</tt>")
                                     .arg(fixed.elidedText(*copied, Qt::ElideRight, m_preview->width())
                                              .toHtmlEscaped())
-                              : QStringLiteral("%1 has no CSS name: nothing to copy")
-                                    .arg(ColorCodes::HexadecimalCode(r, g, b)));
+                              : tr("%1 has no CSS name: nothing to copy").arg(ColorCodes::HexadecimalCode(r, g, b)));
 }
 
 QString CopyFormatsDialog::fault(int row) const
@@ -253,7 +255,7 @@ QString CopyFormatsDialog::fault(int row) const
         return tooLong();
     ColorTemplate::Error error;
     if (!ColorTemplate::parse(m_formats[row].text, &error))
-        return QStringLiteral("character %1: %2").arg(error.position + 1).arg(error.reason);
+        return tr("character %1: %2").arg(error.position + 1).arg(error.reason);
     return QString();
 }
 
@@ -263,7 +265,7 @@ void CopyFormatsDialog::checkAll()
     for (int row = 0; row < m_formats.size() && problem.isEmpty(); ++row) {
         const QString why = fault(row);
         if (!why.isEmpty())
-            problem = QStringLiteral("Format %1 (%2): %3").arg(row + 1).arg(m_formats[row].name, why);
+            problem = tr("Format %1 (%2): %3").arg(row + 1).arg(m_formats[row].name, why);
     }
     m_problem->setText(m_problem->fontMetrics().elidedText(problem, Qt::ElideMiddle, m_problem->width()));
     m_problem->setToolTip(problem);
@@ -286,8 +288,7 @@ void CopyFormatsDialog::resizeEvent(QResizeEvent *event)
 void CopyFormatsDialog::save()
 {
     if (!CopyFormats::save(m_formats)) {
-        m_problem->setText(QStringLiteral("The formats could not be saved in %1.")
-                               .arg(SettingsFile::fileName()));
+        m_problem->setText(tr("The formats could not be saved in %1.").arg(SettingsFile::fileName()));
         return;
     }
     accept();

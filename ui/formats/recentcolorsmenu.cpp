@@ -9,7 +9,7 @@
 
 QAction *RecentColorsMenu::addTo(QMenu *parent, const QString &objectName, Handler chosen)
 {
-    return LazySubmenu::add(parent, QStringLiteral("Recent Colours(&N)"), objectName,
+    return LazySubmenu::add(parent, tr("Recent Colours(&N)"), objectName,
                             [objectName, chosen = std::move(chosen)](QMenu *parent) {
                                 auto *menu = new RecentColorsMenu(objectName, parent);
                                 connect(menu, &RecentColorsMenu::colourChosen, parent, chosen);
@@ -40,9 +40,9 @@ void RecentColorsMenu::refresh()
                 [this, colour = colours[i]] { emit colourChosen(colour); });
     }
     if (colours.isEmpty())
-        addAction(QStringLiteral("(none yet)"))->setEnabled(false);
+        addAction(tr("(none yet)"))->setEnabled(false);
     addSeparator();
-    QAction *clearItem = addAction(QStringLiteral("Clear Recent Colours(&C)"));
+    QAction *clearItem = addAction(tr("Clear Recent Colours(&C)"));
     clearItem->setObjectName(objectName() + QStringLiteral("Clear"));
     clearItem->setEnabled(!colours.isEmpty());
     connect(clearItem, &QAction::triggered, this, [] { RecentColors::clear(); });

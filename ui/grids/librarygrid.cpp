@@ -98,7 +98,7 @@ QString LibraryGrid::partText(int part, QAccessible::Text kind) const
     case QAccessible::Name:
         switch (label) {
         case Label::Swatch:
-            return QStringLiteral("Library slot %1").arg(slot + 1);
+            return tr("Library slot %1").arg(slot + 1);
         case Label::Hexadecimal:
             return s.hexadecimal;
         case Label::Decimal:

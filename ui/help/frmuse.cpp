@@ -22,7 +22,7 @@ frmUse::frmUse()
 {
     setObjectName(QStringLiteral("frmUse"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("How to use"));
+    setWindowTitle(tr("How to use"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tintbox-32.png")));
     // The size is that of the client area, so the button at the bottom stays
     // whole under any title bar.
@@ -49,7 +49,7 @@ frmUse::frmUse()
     // The window is no dialog and the button is neither its default nor its
     // cancel button: Escape leaves the window open, only "OK" or the close box
     // discard it.
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(Twips::rect(1560, 3840, 1815, 375));
     cmdOK->setAutoDefault(false);
@@ -64,6 +64,14 @@ frmUse::~frmUse() = default;
 void frmUse::Form_Load()
 {
     Label1->setText(UsageText());
+    // A translation longer than the English text takes more lines: the
+    // window grows by them, and the button moves down, never over the text.
+    const int missing = Label1->heightForWidth(Label1->width()) - Label1->height();
+    if (missing > 0) {
+        Label1->resize(Label1->width(), Label1->height() + missing);
+        cmdOK->move(cmdOK->x(), cmdOK->y() + missing);
+        setFixedSize(width(), height() + missing);
+    }
 }
 
 void frmUse::cmdOK_Click()

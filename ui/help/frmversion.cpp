@@ -41,7 +41,7 @@ frmVersion::frmVersion()
     setObjectName(QStringLiteral("frmVersion"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setWindowTitle(QStringLiteral("Version"));
+    setWindowTitle(tr("Version"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tintbox-32.png")));
     // The size is that of the client area, as for the how-to-use window.
     setFixedSize(Twips::rect(0, 0, 6060, 2910).size());
@@ -49,12 +49,16 @@ frmVersion::frmVersion()
 
     addLabel("Label1", QStringLiteral("Tintbox3.5"), Twips::rect(2356, 120, 1455, 255), 11.25);
     // Short enough for the label at 12 points.
-    addLabel("Label2", QStringLiteral("© 2026 Tintbox team"), Twips::rect(1696, 480, 2775, 255), 12);
-    addLabel("Label6", QStringLiteral(" E-Mail :"), Twips::rect(600, 1080, 735, 255));
+    //: A label of fixed size with little room beside the English text: keep it as short.
+    addLabel("Label2", tr("© 2026 Tintbox team"), Twips::rect(1696, 480, 2775, 255), 12);
+    //: A label of fixed size with little room beside the English text: keep it as short.
+    addLabel("Label6", tr(" E-Mail :"), Twips::rect(600, 1080, 735, 255));
     lblMail = addLabel("lblMail", ContactMailAddress(), Twips::rect(1440, 1080, 1935, 255));
-    addLabel("Label7", QStringLiteral("Website :"), Twips::rect(480, 1440, 735, 255));
+    //: A label of fixed size with little room beside the English text: keep it as short.
+    addLabel("Label7", tr("Website :"), Twips::rect(480, 1440, 735, 255));
     lblURL = addLabel("lblURL", WebAddress(), Twips::rect(1440, 1440, 4455, 255));
-    addLabel("Label3", QStringLiteral("Enjoy Tintbox !!"), Twips::rect(2063, 1920, 1935, 255), 12);
+    //: A label of fixed size with little room beside the English text: keep it as short.
+    addLabel("Label3", tr("Enjoy Tintbox !!"), Twips::rect(2063, 1920, 1935, 255), 12);
 
     for (QLabel *link : {lblMail, lblURL}) {
         QPalette blue = link->palette();
@@ -63,12 +67,12 @@ frmVersion::frmVersion()
         link->setCursor(Qt::PointingHandCursor);
         link->installEventFilter(this);
     }
-    lblMail->setAccessibleName(QStringLiteral("Contact mail address"));
-    lblMail->setAccessibleDescription(QStringLiteral("Writes a mail to ") + ContactMailAddress());
-    lblURL->setAccessibleName(QStringLiteral("Website"));
-    lblURL->setAccessibleDescription(QStringLiteral("Opens ") + WebAddress());
+    lblMail->setAccessibleName(tr("Contact mail address"));
+    lblMail->setAccessibleDescription(tr("Writes a mail to %1").arg(ContactMailAddress()));
+    lblURL->setAccessibleName(tr("Website"));
+    lblURL->setAccessibleDescription(tr("Opens %1").arg(WebAddress()));
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(Twips::rect(2243, 2400, 1380, 345));
     cmdOK->setDefault(true);

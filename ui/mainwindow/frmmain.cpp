@@ -26,8 +26,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,13 +41,52 @@ constexpr int OuterWidthShown = 11085;
 // The outer width counts a border of 60 twips on either side of the client area.
 constexpr int BorderWidths = OuterWidthShown - ClientWidth;
 
-const char *const ChannelNames[3] = {"red", "green", "blue"};
+// A sentence apiece rather than a channel's name put into one: the
+// channel's word can take another form, or place, in another language.
+//: A channel's slider, as a screen reader names it.
+const char *const ChannelNames[3] = {QT_TRANSLATE_NOOP("frmMain", "Red"),
+                                     QT_TRANSLATE_NOOP("frmMain", "Green"),
+                                     QT_TRANSLATE_NOOP("frmMain", "Blue")};
+const char *const ReadoutNames[3] = {QT_TRANSLATE_NOOP("frmMain", "Red readout"),
+                                     QT_TRANSLATE_NOOP("frmMain", "Green readout"),
+                                     QT_TRANSLATE_NOOP("frmMain", "Blue readout")};
+const char *const HexadecimalNames[3] = {QT_TRANSLATE_NOOP("frmMain", "Red hexadecimal"),
+                                         QT_TRANSLATE_NOOP("frmMain", "Green hexadecimal"),
+                                         QT_TRANSLATE_NOOP("frmMain", "Blue hexadecimal")};
+const char *const DecimalNames[3] = {QT_TRANSLATE_NOOP("frmMain", "Red decimal"),
+                                     QT_TRANSLATE_NOOP("frmMain", "Green decimal"),
+                                     QT_TRANSLATE_NOOP("frmMain", "Blue decimal")};
+const char *const HexadecimalTips[3] = {
+    QT_TRANSLATE_NOOP("frmMain", "Input \"red\" value between 0~9 and A~F"),
+    QT_TRANSLATE_NOOP("frmMain", "Input \"green\" value between 0~9 and A~F"),
+    QT_TRANSLATE_NOOP("frmMain", "Input \"blue\" value between 0~9 and A~F")};
+const char *const DecimalTips[3] = {QT_TRANSLATE_NOOP("frmMain", "Input \"red\" value between 0 and 255"),
+                                    QT_TRANSLATE_NOOP("frmMain", "Input \"green\" value between 0 and 255"),
+                                    QT_TRANSLATE_NOOP("frmMain", "Input \"blue\" value between 0 and 255")};
 
-QString capitalised(const char *word)
+// The frame's copy buttons, of fixed size.
+const char *const CopyCaptions[3] = {
+    //: A button of fixed size with little room beside the English text: keep it as short.
+    QT_TRANSLATE_NOOP("frmMain", "CopyHTML(&H)"),
+    //: A button of fixed size with little room beside the English text: keep it as short.
+    QT_TRANSLATE_NOOP("frmMain", "Copy#HTML(&T)"),
+    //: A button of fixed size with little room beside the English text: keep it as short.
+    QT_TRANSLATE_NOOP("frmMain", "CopyRGB(&R)")};
+
+// Widens a button evenly on both sides, by at most `most` pixels each, until
+// its caption fits the room its style leaves; a caption that fits changes
+// nothing.
+void widenToCaption(QPushButton *button, int most)
 {
-    QString s = QString::fromLatin1(word);
-    s[0] = s[0].toUpper();
-    return s;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const int missing = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() - room.width();
+    if (missing <= 0)
+        return;
+    const int each = std::min((missing + 1) / 2, most);
+    button->setGeometry(button->geometry().adjusted(-each, 0, each, 0));
 }
 
 template<typename W>
@@ -104,7 +147,7 @@ void frmMain::createControls()
     createSamplePalette(m_client);
 
     Label1 = place(new ColorBox(m_client), "Label1", rect(2640, 0, 2715, 1635));
-    Label1->setAccessibleName(QStringLiteral("Colour preview"));
+    Label1->setAccessibleName(tr("Colour preview"));
 
     const int sliderTop[3] = {1680, 2160, 2640};
     const int sliderWidth[3] = {2760, 2760, 2745};
@@ -116,7 +159,7 @@ void frmMain::createControls()
         bar->setSingleStep(1);
         bar->setPageStep(10);
         bar->setFocusPolicy(Qt::StrongFocus);
-        bar->setAccessibleName(capitalised(ChannelNames[c]));
+        bar->setAccessibleName(tr(ChannelNames[c]));
         HScroll1[c] = bar;
     }
 
@@ -133,7 +176,7 @@ void frmMain::createControls()
         // Plain text and a name of its own keep every rewrite cheap: without a
         // name a label looks one up from its text for the accessibility event.
         readout->setTextFormat(Qt::PlainText);
-        readout->setAccessibleName(QStringLiteral("%1 readout").arg(capitalised(ChannelNames[c])));
+        readout->setAccessibleName(tr(ReadoutNames[c]));
         QPalette palette = readout->palette();
         palette.setColor(QPalette::Window, readoutColors[c]);
         readout->setPalette(palette);
@@ -142,15 +185,16 @@ void frmMain::createControls()
         ChannelReadouts[c] = readout;
     }
 
-    cmdAddLibrary = place(new WrapButton(QStringLiteral("Add to Library(&A)"), m_client),
-                          "cmdAddLibrary", rect(4800, 3360, 975, 735));
-    cmdAddLibrary->setToolTip(QStringLiteral("Save your favourite color"));
-    cmdExit = place(new QPushButton(QStringLiteral("End(&X)"), m_client), "cmdExit",
-                    rect(4800, 4200, 975, 495));
+    //: A button of fixed size; the text wraps onto three short lines at most.
+    cmdAddLibrary = place(new WrapButton(tr("Add to Library(&A)"), m_client), "cmdAddLibrary",
+                          rect(4800, 3360, 975, 735));
+    cmdAddLibrary->setToolTip(tr("Save your favourite color"));
+    //: A button of fixed size with little room beside the English text: keep it as short.
+    cmdExit = place(new QPushButton(tr("End(&X)"), m_client), "cmdExit", rect(4800, 4200, 975, 495));
     cmdLookLibrary = place(new QPushButton(QStringLiteral("<<"), m_client), "cmdLookLibrary",
                            rect(5520, 960, 375, 2295));
-    cmdLookLibrary->setToolTip(QStringLiteral("Close Library"));
-    cmdLookLibrary->setAccessibleName(QStringLiteral("Close Library"));
+    cmdLookLibrary->setToolTip(tr("Close Library"));
+    cmdLookLibrary->setAccessibleName(tr("Close Library"));
 
     createFrame(m_client);
     createLibraryPanel(m_client);
@@ -164,8 +208,8 @@ void frmMain::createFrame(QWidget *client)
 {
     using Twips::rect;
     const QFont gothic12 = Fonts::gothic(12);
-    Frame1 = place(new QGroupBox(QStringLiteral("Direct Input"), client), "Frame1",
-                   rect(120, 3240, 4455, 1455));
+    //: The title of a frame of fixed size: keep it short.
+    Frame1 = place(new QGroupBox(tr("Direct Input"), client), "Frame1", rect(120, 3240, 4455, 1455));
     Frame1->setFont(gothic12);
 
     auto *label13 = place(new QLabel(QStringLiteral("HTML＃"), Frame1), "Label13",
@@ -179,7 +223,6 @@ void frmMain::createFrame(QWidget *client)
     const int hexLeft[3] = {960, 1560, 2160};
     const int decimalLeft[3] = {960, 1545, 2160};
     for (int c = 0; c < 3; ++c) {
-        const QString channel = QString::fromLatin1(ChannelNames[c]);
 
         auto *hex = new FieldEdit(Frame1);
         hex->setObjectName(QStringLiteral("Text2_%1").arg(c));
@@ -187,8 +230,8 @@ void frmMain::createFrame(QWidget *client)
         hex->setAlignment(Qt::AlignCenter);
         hex->setMaxLength(2);
         hex->setFont(fieldFont);
-        hex->setToolTip(QStringLiteral("Input \"%1\" value between 0~9 and A~F").arg(channel));
-        hex->setAccessibleName(QStringLiteral("%1 hexadecimal").arg(capitalised(ChannelNames[c])));
+        hex->setToolTip(tr(HexadecimalTips[c]));
+        hex->setAccessibleName(tr(HexadecimalNames[c]));
         Text2[c] = hex;
 
         auto *decimal = new FieldEdit(Frame1);
@@ -197,28 +240,35 @@ void frmMain::createFrame(QWidget *client)
         decimal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         decimal->setMaxLength(3);
         decimal->setFont(fieldFont);
-        decimal->setToolTip(QStringLiteral("Input \"%1\" value between 0 and 255").arg(channel));
-        decimal->setAccessibleName(QStringLiteral("%1 decimal").arg(capitalised(ChannelNames[c])));
+        decimal->setToolTip(tr(DecimalTips[c]));
+        decimal->setAccessibleName(tr(DecimalNames[c]));
         Text1[c] = decimal;
     }
     label13->setBuddy(Text2[0]);
     label12->setBuddy(Text1[0]);
 
-    cmdCopyHexadecimalNotSharp = place(new QPushButton(QStringLiteral("CopyHTML(&H)"), Frame1),
+    cmdCopyHexadecimalNotSharp = place(new QPushButton(tr(CopyCaptions[0]), Frame1),
                                        "cmdCopyHexadecimalNotSharp", rect(2880, 360, 1455, 255));
-    cmdCopyHexadecimalNotSharp->setToolTip(QStringLiteral("Copy with Hexadecimal format(no #)"));
+    cmdCopyHexadecimalNotSharp->setToolTip(tr("Copy with Hexadecimal format(no #)"));
     // Alt+H belongs to the Help menu; two equal shortcuts would cancel each other.
     // The copy stays on Ctrl+H.
     cmdCopyHexadecimalNotSharp->setShortcut(QKeySequence());
-    cmdCopyHexadecimal = place(new QPushButton(QStringLiteral("Copy#HTML(&T)"), Frame1),
-                               "cmdCopyHexadecimal", rect(2880, 600, 1455, 255));
-    cmdCopyHexadecimal->setToolTip(QStringLiteral("Copy with Hexadecimal format(with #)"));
-    cmdCopyDecimal = place(new QPushButton(QStringLiteral("CopyRGB(&R)"), Frame1),
-                           "cmdCopyDecimal", rect(2880, 960, 1455, 255));
-    cmdCopyDecimal->setToolTip(QStringLiteral("Copy with Decimal(RGB) format"));
+    cmdCopyHexadecimal =
+        place(new QPushButton(tr(CopyCaptions[1]), Frame1), "cmdCopyHexadecimal", rect(2880, 600, 1455, 255));
+    cmdCopyHexadecimal->setToolTip(tr("Copy with Hexadecimal format(with #)"));
+    cmdCopyDecimal =
+        place(new QPushButton(tr(CopyCaptions[2]), Frame1), "cmdCopyDecimal", rect(2880, 960, 1455, 255));
+    cmdCopyDecimal->setToolTip(tr("Copy with Decimal(RGB) format"));
     // The frame's font is for its caption; the buttons keep the window's.
-    for (QPushButton *button : {cmdCopyHexadecimalNotSharp, cmdCopyHexadecimal, cmdCopyDecimal})
-        button->setFont(font());
+    // A translated caption longer than the button's room widens it evenly
+    // into the frame's free margins, as far as they go: 105 twips either side.
+    // The English captions fit, and are not measured.
+    QPushButton *const copyButtons[3] = {cmdCopyHexadecimalNotSharp, cmdCopyHexadecimal, cmdCopyDecimal};
+    for (int i = 0; i < 3; ++i) {
+        copyButtons[i]->setFont(font());
+        if (copyButtons[i]->text() != QLatin1String(CopyCaptions[i]))
+            widenToCaption(copyButtons[i], Twips::toPixels(105));
+    }
 }
 
 void frmMain::createLibraryPanel(QWidget *client)
@@ -226,19 +276,21 @@ void frmMain::createLibraryPanel(QWidget *client)
     using Twips::rect;
     lblLibrary = new LibraryGrid(client);
     lblLibrary->setObjectName(QStringLiteral("lblLibrary"));
-    lblLibrary->setAccessibleName(QStringLiteral("Library"));
+    //: The name a screen reader gives the grid of saved colours.
+    lblLibrary->setAccessibleName(tr("Library"));
     for (int i = 0; i < Library::SlotCount; ++i)
         showSlot(i);
-    cmdInitialize = place(new QPushButton(QStringLiteral("Initialize Library(&I)"), client),
-                          "cmdInitialize", rect(8280, 4440, 2295, 375));
-    cmdInitialize->setToolTip(QStringLiteral("Library will be formatted"));
+    //: A button of fixed size with little room beside the English text: keep it as short.
+    cmdInitialize = place(new QPushButton(tr("Initialize Library(&I)"), client), "cmdInitialize",
+                          rect(8280, 4440, 2295, 375));
+    cmdInitialize->setToolTip(tr("Library will be formatted"));
 }
 
 void frmMain::createSamplePalette(QWidget *client)
 {
     lblSColor = new SampleGrid(client);
     lblSColor->setObjectName(QStringLiteral("lblSColor"));
-    lblSColor->setAccessibleName(QStringLiteral("Sample colours"));
+    lblSColor->setAccessibleName(tr("Sample colours"));
 }
 
 void frmMain::createMenus()
@@ -258,43 +310,38 @@ void frmMain::createMenus()
         return m;
     };
 
-    MenuFile = menu("MenuFile", QStringLiteral("File(&F)"));
-    MenuExit = action(MenuFile, "MenuExit", QStringLiteral("Exit(&X)"), Qt::CTRL | Qt::Key_X);
+    MenuFile = menu("MenuFile", tr("File(&F)"));
+    MenuExit = action(MenuFile, "MenuExit", tr("Exit(&X)"), Qt::CTRL | Qt::Key_X);
 
-    MenuEdit = menu("MenuEdit", QStringLiteral("Edit(&E)"));
-    MenuCopyHexadecimalNotSharp = action(MenuEdit, "MenuCopyHexadecimalNotSharp",
-                                         QStringLiteral("Copy(FFFFFF)(&H)"), Qt::CTRL | Qt::Key_H);
-    MenuCopyHexadecimal = action(MenuEdit, "MenuCopyHexadecimal",
-                                 QStringLiteral("Copy(#FFFFFF)(&T)"), Qt::CTRL | Qt::Key_T);
-    MenuCopyDecimal = action(MenuEdit, "MenuCopyDecimal",
-                             QStringLiteral("Copy(255,255,255)(&R)"), Qt::CTRL | Qt::Key_R);
+    MenuEdit = menu("MenuEdit", tr("Edit(&E)"));
+    MenuCopyHexadecimalNotSharp =
+        action(MenuEdit, "MenuCopyHexadecimalNotSharp", tr("Copy(FFFFFF)(&H)"), Qt::CTRL | Qt::Key_H);
+    MenuCopyHexadecimal =
+        action(MenuEdit, "MenuCopyHexadecimal", tr("Copy(#FFFFFF)(&T)"), Qt::CTRL | Qt::Key_T);
+    MenuCopyDecimal = action(MenuEdit, "MenuCopyDecimal", tr("Copy(255,255,255)(&R)"), Qt::CTRL | Qt::Key_R);
 
     // The slot pop-up sits in the menu bar's order but is never shown there.
-    LMenuCopy = menu("LMenuCopy", QStringLiteral("LCopy(&C)"));
+    //: The title of a library slot's pop-up menu; the menu bar never shows it.
+    LMenuCopy = menu("LMenuCopy", tr("LCopy(&C)"));
     LMenuCopy->menuAction()->setVisible(false);
-    LMenuCopyHexadecimalNotSharp = action(LMenuCopy, "LMenuCopyHexadecimalNotSharp",
-                                          QStringLiteral("Copy(FFFFFF)"));
-    LMenuCopyHexadecimal = action(LMenuCopy, "LMenuCopyHexadecimal", QStringLiteral("Copy(#FFFFFF)"));
-    LMenuCopyDecimal = action(LMenuCopy, "LMenuCopyDecimal", QStringLiteral("Copy(255,255,255)"));
+    LMenuCopyHexadecimalNotSharp = action(LMenuCopy, "LMenuCopyHexadecimalNotSharp", tr("Copy(FFFFFF)"));
+    LMenuCopyHexadecimal = action(LMenuCopy, "LMenuCopyHexadecimal", tr("Copy(#FFFFFF)"));
+    LMenuCopyDecimal = action(LMenuCopy, "LMenuCopyDecimal", tr("Copy(255,255,255)"));
     LMenuCopy->addSeparator()->setObjectName(QStringLiteral("separator0"));
-    LMenuDelete = action(LMenuCopy, "LMenuDelete", QStringLiteral("Delete(&D)"));
+    LMenuDelete = action(LMenuCopy, "LMenuDelete", tr("Delete(&D)"));
 
-    MenuLibrary = menu("MenuLibrary", QStringLiteral("Library(&L)"));
-    MenuAddLibrary = action(MenuLibrary, "MenuAddLibrary", QStringLiteral("AddLibrary(&A)"),
-                            Qt::CTRL | Qt::Key_A);
-    MenuLookLibrary = action(MenuLibrary, "MenuLookLibrary", QStringLiteral("LookLibrary(&O)"),
-                             Qt::CTRL | Qt::Key_O);
+    MenuLibrary = menu("MenuLibrary", tr("Library(&L)"));
+    MenuAddLibrary = action(MenuLibrary, "MenuAddLibrary", tr("AddLibrary(&A)"), Qt::CTRL | Qt::Key_A);
+    MenuLookLibrary = action(MenuLibrary, "MenuLookLibrary", tr("LookLibrary(&O)"), Qt::CTRL | Qt::Key_O);
     MenuLookLibrary->setEnabled(false);
-    MenuCloseLibrary = action(MenuLibrary, "MenuCloseLibrary", QStringLiteral("CloseLibrary(&Q)"),
-                              Qt::CTRL | Qt::Key_Q);
+    MenuCloseLibrary = action(MenuLibrary, "MenuCloseLibrary", tr("CloseLibrary(&Q)"), Qt::CTRL | Qt::Key_Q);
     MenuLibrary->addSeparator()->setObjectName(QStringLiteral("separator1"));
-    MenuInitialize = action(MenuLibrary, "MenuInitialize", QStringLiteral("InitializeLibrary(&I)"),
-                            Qt::CTRL | Qt::Key_P);
+    MenuInitialize = action(MenuLibrary, "MenuInitialize", tr("InitializeLibrary(&I)"), Qt::CTRL | Qt::Key_P);
 
-    MenuHelp = menu("MenuHelp", QStringLiteral("Help(&H)"));
-    MenuUse = action(MenuHelp, "MenuUse", QStringLiteral("How to Use(&U)"), Qt::CTRL | Qt::Key_U);
+    MenuHelp = menu("MenuHelp", tr("Help(&H)"));
+    MenuUse = action(MenuHelp, "MenuUse", tr("How to Use(&U)"), Qt::CTRL | Qt::Key_U);
     MenuHelp->addSeparator()->setObjectName(QStringLiteral("separator2"));
-    MenuInfo = action(MenuHelp, "MenuInfo", QStringLiteral("Version(&V)"), Qt::CTRL | Qt::Key_V);
+    MenuInfo = action(MenuHelp, "MenuInfo", tr("Version(&V)"), Qt::CTRL | Qt::Key_V);
 
     createCssMenus();
 }
@@ -384,7 +431,7 @@ void frmMain::setFocusOrder()
 
 bool frmMain::StartUp()
 {
-    const QString tip = QStringLiteral("Right-click, and Copy or Delete");
+    const QString tip = tr("Right-click, and Copy or Delete");
     for (int i = 0; i < Library::SlotCount; ++i) {
         lblLibrary->setLabelToolTip(i, LibraryGrid::Label::Swatch, tip);
         lblLibrary->setLabelToolTip(i, LibraryGrid::Label::Hexadecimal, tip);
@@ -398,11 +445,9 @@ bool frmMain::StartUp()
 
     if (const auto error = m_library.LoadLibrary()) {
         const QString file = QFileInfo(m_library.fileName()).absoluteFilePath();
-        const QString where = error->line > 0
-                                  ? QStringLiteral("\"%1\", line %2").arg(file).arg(error->line)
-                                  : QStringLiteral("\"%1\"").arg(file);
-        showMessage(MessageKind::Error,
-                    QStringLiteral("Cannot read the library file %1: %2.").arg(where, error->what));
+        const QString where = error->line > 0 ? tr("\"%1\", line %2").arg(file).arg(error->line)
+                                              : QStringLiteral("\"%1\"").arg(file);
+        showMessage(MessageKind::Error, tr("Cannot read the library file %1: %2.").arg(where, error->what));
         return false;
     }
     showLibrary();

@@ -13,7 +13,7 @@
 void frmMain::createContrastMenuItem()
 {
     MenuEdit->addSeparator()->setObjectName(QStringLiteral("separatorContrast"));
-    MenuContrast = MenuEdit->addAction(QStringLiteral("Contrast Check(&K)…"));
+    MenuContrast = MenuEdit->addAction(tr("Contrast Check(&K)…"));
     MenuContrast->setObjectName(QStringLiteral("MenuContrast"));
     MenuContrast->setShortcut(Qt::CTRL | Qt::Key_K);
     connect(MenuContrast, &QAction::triggered, this, &frmMain::MenuContrast_Click);

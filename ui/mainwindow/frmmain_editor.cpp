@@ -81,7 +81,7 @@ void frmMain::Text1_Change(int)
     // them again.
     for (int c = 0; c < 3; ++c) {
         if (!FieldNumbers::ChannelOfDecimalField(Text1[c]->text())) {
-            showMessage(MessageKind::Mistake, QStringLiteral("Specify between 0 and 255"));
+            showMessage(MessageKind::Mistake, tr("Specify between 0 and 255"));
             Text1[c]->setText(QString());
         }
     }

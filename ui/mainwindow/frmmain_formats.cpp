@@ -30,7 +30,7 @@ void copyText(const QString &text, const std::array<int, 3> &color)
 void frmMain::createFormatsMenuItems()
 {
     MenuEdit->addSeparator()->setObjectName(QStringLiteral("separatorFormats"));
-    MenuCopyFormats = MenuEdit->addAction(QStringLiteral("Copy Formats(&F)…"));
+    MenuCopyFormats = MenuEdit->addAction(tr("Copy Formats(&F)…"));
     MenuCopyFormats->setObjectName(QStringLiteral("MenuCopyFormats"));
     connect(MenuCopyFormats, &QAction::triggered, this, &frmMain::MenuCopyFormats_Click);
     MenuCopyAs = CopyAsMenu::addTo(

@@ -25,8 +25,8 @@ void frmMain::showSlot(int i)
     lblLibrary->setSlot(i, slot.color, hex, decimal);
     // An empty slot has no colour to give.
     lblLibrary->setDraggable(i, !slot.isEmpty());
-    lblLibrary->setSwatchDescription(i, slot.isEmpty() ? QStringLiteral("empty")
-                                                       : hex + u' ' + decimal);
+    lblLibrary->setSwatchDescription(i,
+                                     slot.isEmpty() ? tr("empty", "a library slot") : hex + u' ' + decimal);
 }
 
 void frmMain::showLibrary()
@@ -41,7 +41,7 @@ void frmMain::reportSave(const LibrarySaveResult &result)
         return;
     // The slots stay as shown, so the next save can still write them.
     showMessage(MessageKind::Error,
-                QStringLiteral("Cannot save the library to \"%1\": %2.")
+                tr("Cannot save the library to \"%1\": %2.")
                     .arg(QFileInfo(m_library.fileName()).absoluteFilePath(), result.error->what));
 }
 
@@ -80,7 +80,7 @@ void frmMain::MenuAddLibrary_Click()
         reportSave(result);
         return;
     }
-    showMessage(MessageKind::Mistake, QStringLiteral("Library is full !!"));
+    showMessage(MessageKind::Mistake, tr("Library is full !!"));
     reportSave(m_library.saveRewrite());
     showLibrary();
 }
@@ -107,8 +107,8 @@ void frmMain::MenuLookLibrary_Click()
 {
     if (m_libraryState == 0) {
         cmdLookLibrary->setText(QStringLiteral(">>"));
-        cmdLookLibrary->setToolTip(QStringLiteral("Open Library"));
-        cmdLookLibrary->setAccessibleName(QStringLiteral("Open Library"));
+        cmdLookLibrary->setToolTip(tr("Open Library"));
+        cmdLookLibrary->setAccessibleName(tr("Open Library"));
         MenuCloseLibrary->setEnabled(false);
         MenuLookLibrary->setEnabled(true);
         m_libraryState = 1;
@@ -116,8 +116,8 @@ void frmMain::MenuLookLibrary_Click()
         setLibraryInTabChain(false);
     } else {
         cmdLookLibrary->setText(QStringLiteral("<<"));
-        cmdLookLibrary->setToolTip(QStringLiteral("Close Library"));
-        cmdLookLibrary->setAccessibleName(QStringLiteral("Close Library"));
+        cmdLookLibrary->setToolTip(tr("Close Library"));
+        cmdLookLibrary->setAccessibleName(tr("Close Library"));
         MenuCloseLibrary->setEnabled(true);
         MenuLookLibrary->setEnabled(false);
         m_libraryState = 0;

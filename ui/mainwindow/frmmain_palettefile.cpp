@@ -29,27 +29,23 @@ struct Filter
 };
 
 constexpr Filter ExportFilters[] = {
-    {PaletteFile::Format::Gpl, "GIMP palette (*.gpl)", ".gpl"},
-    {PaletteFile::Format::Css, "CSS custom properties (*.css)", ".css"},
-    {PaletteFile::Format::Text, "Plain text, one #RRGGBB a line (*.txt)", ".txt"},
+    {PaletteFile::Format::Gpl, QT_TRANSLATE_NOOP("frmMain", "GIMP palette (*.gpl)"), ".gpl"},
+    {PaletteFile::Format::Css, QT_TRANSLATE_NOOP("frmMain", "CSS custom properties (*.css)"), ".css"},
+    {PaletteFile::Format::Text, QT_TRANSLATE_NOOP("frmMain", "Plain text, one #RRGGBB a line (*.txt)"),
+     ".txt"},
 };
+
+QString filterText(const Filter &filter)
+{
+    return QCoreApplication::translate("frmMain", filter.text);
+}
 
 QString exportFilters()
 {
     QStringList filters;
     for (const Filter &filter : ExportFilters)
-        filters << QString::fromLatin1(filter.text);
+        filters << filterText(filter);
     return filters.join(QStringLiteral(";;"));
-}
-
-// "1 colour was", "3 colours were".
-QString colours(int n, const char *verb)
-{
-    const bool one = n == 1;
-    return QStringLiteral("%1 colour%2 %3")
-        .arg(n)
-        .arg(one ? QString() : QStringLiteral("s"))
-        .arg(one ? QString::fromLatin1(verb) : QStringLiteral("were"));
 }
 
 // The ending a filter's pattern gives a name ("css" of "… (*.css)").
@@ -59,40 +55,65 @@ QString endingOfFilter(const QString &filter)
     return pattern.match(filter).captured(1);
 }
 
-// What an import came to, when not every colour was added.
+// What an import came to, when not every colour was added. Whole sentences
+// with their count, each in a singular and a plural source: a language with
+// more forms finds them all under either.
 QString importSummary(const LibrarySaveResult &result, int translucent, int cmyk)
 {
     QStringList clauses;
-    if (result.alreadyThere > 0)
-        clauses << QStringLiteral("%1 %2 in it already")
-                       .arg(result.alreadyThere)
-                       .arg(result.alreadyThere == 1 ? QStringLiteral("was") : QStringLiteral("were"));
-    if (result.notFitted > 0)
-        clauses << QStringLiteral("%1 did not fit").arg(result.notFitted);
-    QString text = result.added > 0
-                       ? QStringLiteral("%1 added to the library").arg(colours(result.added, "was"))
-                       : QStringLiteral("No colour was added to the library");
-    if (clauses.size() == 2)
-        text += QStringLiteral(", ") + clauses[0] + QStringLiteral(" and ") + clauses[1];
-    else if (clauses.size() == 1)
-        text += (result.added > 0 ? QStringLiteral(" and ") : QStringLiteral(": ")) + clauses[0];
-    text += u'.';
-    if (result.repeated > 0) {
-        text += QStringLiteral(" %1 %2 of a colour before it in the file, counted once.")
-                    .arg(result.repeated)
-                    .arg(result.repeated == 1 ? QStringLiteral("was a repeat")
-                                              : QStringLiteral("were repeats"));
+    if (const int n = result.alreadyThere; n == 1)
+        clauses << QCoreApplication::translate("frmMain", "%n was in it already", "of the colours", n);
+    else if (n > 1)
+        clauses << QCoreApplication::translate("frmMain", "%n were in it already", "of the colours", n);
+    if (const int n = result.notFitted; n > 0)
+        clauses << QCoreApplication::translate("frmMain", "%n did not fit", "of the colours", n);
+    const int n = result.added;
+    const QString added =
+        n == 0   ? QCoreApplication::translate("frmMain", "No colour was added to the library")
+        : n == 1 ? QCoreApplication::translate("frmMain", "%n colour was added to the library", nullptr, n)
+                 : QCoreApplication::translate("frmMain", "%n colours were added to the library", nullptr, n);
+    QString text;
+    if (clauses.size() == 2) {
+        text = QCoreApplication::translate("frmMain", "%1, %2 and %3.", "what was added, then two clauses")
+                   .arg(added, clauses[0], clauses[1]);
+    } else if (clauses.size() == 1 && n > 0) {
+        text = QCoreApplication::translate("frmMain", "%1 and %2.", "what was added, then a clause")
+                   .arg(added, clauses[0]);
+    } else if (clauses.size() == 1) {
+        text = QCoreApplication::translate("frmMain", "%1: %2.", "nothing was added, then why")
+                   .arg(added, clauses[0]);
+    } else {
+        text = QCoreApplication::translate("frmMain", "%1.", "the end of a sentence").arg(added);
     }
-    if (translucent > 0) {
-        text += QStringLiteral(" %1 left out for %2 transparency (an alpha below 100%).")
-                    .arg(colours(translucent, "was"), translucent == 1 ? QStringLiteral("its")
-                                                                       : QStringLiteral("their"));
+    QString more;
+    if (const int r = result.repeated; r == 1) {
+        more = QCoreApplication::translate(
+            "frmMain", "%n was a repeat of a colour before it in the file, counted once.", nullptr, r);
+    } else if (r > 1) {
+        more = QCoreApplication::translate(
+            "frmMain", "%n were repeats of a colour before it in the file, counted once.", nullptr, r);
     }
-    if (cmyk > 0) {
-        text += u' '
-                + (cmyk == 1 ? QCoreApplication::translate("frmMain", "1 CMYK colour was left out.")
-                             : QCoreApplication::translate("frmMain", "%1 CMYK colours were left out.").arg(cmyk));
+    if (!more.isEmpty())
+        text = QCoreApplication::translate("frmMain", "%1 %2", "two sentences in a row").arg(text, more);
+    more.clear();
+    if (translucent == 1) {
+        more = QCoreApplication::translate(
+            "frmMain", "%n colour was left out for its transparency (an alpha below 100%).", nullptr,
+            translucent);
+    } else if (translucent > 1) {
+        more = QCoreApplication::translate(
+            "frmMain", "%n colours were left out for their transparency (an alpha below 100%).", nullptr,
+            translucent);
     }
+    if (!more.isEmpty())
+        text = QCoreApplication::translate("frmMain", "%1 %2", "two sentences in a row").arg(text, more);
+    more.clear();
+    if (cmyk == 1)
+        more = QCoreApplication::translate("frmMain", "%n CMYK colour was left out.", nullptr, cmyk);
+    else if (cmyk > 1)
+        more = QCoreApplication::translate("frmMain", "%n CMYK colours were left out.", nullptr, cmyk);
+    if (!more.isEmpty())
+        text = QCoreApplication::translate("frmMain", "%1 %2", "two sentences in a row").arg(text, more);
     return text;
 }
 
@@ -101,9 +122,9 @@ QString importSummary(const LibrarySaveResult &result, int translucent, int cmyk
 void frmMain::createPaletteMenuItems()
 {
     MenuLibrary->addSeparator()->setObjectName(QStringLiteral("MenuPaletteSeparator"));
-    MenuExportLibrary = MenuLibrary->addAction(QStringLiteral("Export Library…(&E)"));
+    MenuExportLibrary = MenuLibrary->addAction(tr("Export Library…(&E)"));
     MenuExportLibrary->setObjectName(QStringLiteral("MenuExportLibrary"));
-    MenuImportLibrary = MenuLibrary->addAction(QStringLiteral("Import Library…(&M)"));
+    MenuImportLibrary = MenuLibrary->addAction(tr("Import Library…(&M)"));
     MenuImportLibrary->setObjectName(QStringLiteral("MenuImportLibrary"));
     connect(MenuExportLibrary, &QAction::triggered, this, &frmMain::MenuExportLibrary_Click);
     connect(MenuImportLibrary, &QAction::triggered, this, &frmMain::MenuImportLibrary_Click);
@@ -138,11 +159,11 @@ void frmMain::createPaletteMenuItems()
 void frmMain::MenuExportLibrary_Click()
 {
     if (m_library.LibraryCount() == 0) {
-        showMessage(MessageKind::Mistake, QStringLiteral("The library holds no colour to export."));
+        showMessage(MessageKind::Mistake, tr("The library holds no colour to export."));
         return;
     }
-    QString filter = QString::fromLatin1(ExportFilters[0].text);
-    QString fileName = m_chooseFile(true, QStringLiteral("Export Library"),
+    QString filter = filterText(ExportFilters[0]);
+    QString fileName = m_chooseFile(true, tr("Export Library"),
                                     QDir(m_paletteFolder).filePath(QStringLiteral("favourites.gpl")),
                                     exportFilters(), &filter);
     if (fileName.isEmpty())
@@ -153,14 +174,14 @@ void frmMain::MenuExportLibrary_Click()
     if (!format) {
         const Filter *chosen = &ExportFilters[0];
         for (const Filter &f : ExportFilters) {
-            if (filter == QLatin1String(f.text))
+            if (filter == filterText(f))
                 chosen = &f;
         }
         format = chosen->format;
         fileName += QLatin1String(chosen->ending);
         // The dialog asked about the name it gave, not this one.
         if (QFileInfo::exists(fileName)
-            && !m_ask(QStringLiteral("\"%1\" already exists. Do you want to replace it?")
+            && !m_ask(tr("\"%1\" already exists. Do you want to replace it?")
                           .arg(QFileInfo(fileName).absoluteFilePath())))
             return;
     }
@@ -174,24 +195,22 @@ void frmMain::MenuExportLibrary_Click()
     }
     const QByteArray bytes = PaletteFile::write(*format, colors, file.completeBaseName());
     if (const auto why = SavedFile::write(fileName, bytes)) {
-        showMessage(MessageKind::Error, QStringLiteral("Cannot export the library to \"%1\": %2.")
-                                            .arg(file.absoluteFilePath(), *why));
+        showMessage(MessageKind::Error,
+                    tr("Cannot export the library to \"%1\": %2.").arg(file.absoluteFilePath(), *why));
     }
 }
 
 void frmMain::MenuImportLibrary_Click()
 {
     QString filter;
-    const QString fileName = m_chooseFile(
-        false, QStringLiteral("Import Library"), m_paletteFolder,
-        QStringLiteral("Palettes (*.gpl *.css *.txt);;All files (*)"), &filter);
+    const QString fileName = m_chooseFile(false, tr("Import Library"), m_paletteFolder,
+                                          tr("Palettes (*.gpl *.css *.txt);;All files (*)"), &filter);
     if (fileName.isEmpty())
         return;
     const QFileInfo info(fileName);
     m_paletteFolder = info.absolutePath();
     const auto refuse = [this, &info](const QString &why) {
-        showMessage(MessageKind::Error, QStringLiteral("Cannot import \"%1\": %2.")
-                                            .arg(info.absoluteFilePath(), why));
+        showMessage(MessageKind::Error, tr("Cannot import \"%1\": %2.").arg(info.absoluteFilePath(), why));
     };
 
     // One byte past the limit is enough to refuse the file, whatever its size.

@@ -13,7 +13,7 @@
 void frmMain::createPickMenuItem()
 {
     MenuEdit->addSeparator()->setObjectName(QStringLiteral("separatorPick"));
-    MenuPickColor = MenuEdit->addAction(QStringLiteral("Pick from Screen(&S)"));
+    MenuPickColor = MenuEdit->addAction(tr("Pick from Screen(&S)"));
     MenuPickColor->setObjectName(QStringLiteral("MenuPickColor"));
     MenuPickColor->setShortcut(Qt::CTRL | Qt::Key_E);
     connect(MenuPickColor, &QAction::triggered, this, &frmMain::MenuPickColor_Click);

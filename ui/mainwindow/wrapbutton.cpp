@@ -21,5 +21,9 @@ void WrapButton::paintEvent(QPaintEvent *)
     int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
     if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
         flags |= Qt::TextHideMnemonic;
+    // A word longer than the button is wide (a long compound of another
+    // language) breaks where the line ends, rather than being cut.
+    if (fontMetrics().boundingRect(textRect, flags, caption).width() > textRect.width())
+        flags |= Qt::TextWrapAnywhere;
     painter.drawItemText(textRect, flags, option.palette, isEnabled(), caption, QPalette::ButtonText);
 }

@@ -24,8 +24,8 @@ Loupe::Loupe(QWidget *parent)
                                    | Qt::X11BypassWindowManagerHint)
     , m_side(sideFor(m_look))
 {
-    setObjectName(QStringLiteral("Loupe"));
-    setAccessibleName(QStringLiteral("Loupe"));
+    setObjectName(tr("Loupe"));
+    setAccessibleName(tr("Loupe"));
     // Painted whole on every change.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -1,5 +1,6 @@
 #include "portalpicker.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -26,39 +27,47 @@ const char *const ResponseSlot = SLOT(onResponse(uint, QVariantMap));
 
 QString noAnswer()
 {
-    return QStringLiteral("Cannot pick from the screen: the desktop portal did not answer within %1 seconds.")
+    return QCoreApplication::translate(
+               "PortalPicker",
+               "Cannot pick from the screen: the desktop portal did not answer within %1 seconds.")
         .arg(PortalPicker::ReplyTimeoutMs / 1000);
 }
 
 QString pickerCannotRun()
 {
-    return QStringLiteral("Cannot pick from the screen: the desktop's colour picker cannot run here; the desktop "
-                          "portal ended the pick at once, before anything showed. Its log may say why; KWin "
-                          "picks only with OpenGL compositing, and the wlr backend runs grim and slurp, which "
-                          "must be installed.");
+    return QCoreApplication::translate(
+        "PortalPicker",
+        "Cannot pick from the screen: the desktop's colour picker cannot run here; the desktop "
+        "portal ended the pick at once, before anything showed. Its log may say why; KWin "
+        "picks only with OpenGL compositing, and the wlr backend runs grim and slurp, which "
+        "must be installed.");
 }
 
 QString screenshotCannotRun()
 {
-    return QStringLiteral("Cannot pick from the screen: the desktop's screenshot tool cannot run here; the desktop "
-                          "portal ended the screenshot at once, before anything showed. Its log may say why.");
+    return QCoreApplication::translate(
+        "PortalPicker",
+        "Cannot pick from the screen: the desktop's screenshot tool cannot run here; the desktop "
+        "portal ended the screenshot at once, before anything showed. Its log may say why.");
 }
 
 QString noPortal()
 {
-    return QStringLiteral("Cannot pick from the screen: no desktop portal runs on this session "
-                          "(org.freedesktop.portal.Desktop is not on the session bus).");
+    return QCoreApplication::translate("PortalPicker",
+                                       "Cannot pick from the screen: no desktop portal runs on this session "
+                                       "(org.freedesktop.portal.Desktop is not on the session bus).");
 }
 
 // The front end offers the Screenshot interface only where it found a backend
 // for screenshots and one for its access dialogs, and both started.
 QString noScreenshotPortal()
 {
-    return QStringLiteral("Cannot pick from the screen: the desktop portal has no Screenshot portal, which "
-                          "picks colours. It needs the portal backend of your desktop (such as "
-                          "xdg-desktop-portal-gnome, -kde or -wlr) and one for its access dialogs "
-                          "(xdg-desktop-portal-gtk): install what is missing, or see the portal's log for a "
-                          "backend that cannot start.");
+    return QCoreApplication::translate(
+        "PortalPicker", "Cannot pick from the screen: the desktop portal has no Screenshot portal, which "
+                        "picks colours. It needs the portal backend of your desktop (such as "
+                        "xdg-desktop-portal-gnome, -kde or -wlr) and one for its access dialogs "
+                        "(xdg-desktop-portal-gtk): install what is missing, or see the portal's log for a "
+                        "backend that cannot start.");
 }
 
 // What a failed call tells the user, with the portal's own words where they help.
@@ -82,7 +91,8 @@ QString reasonOf(const QDBusError &error)
     case QDBusError::UnknownProperty:
         return noScreenshotPortal();
     default:
-        return QStringLiteral("Cannot pick from the screen: the desktop portal refused (%1).")
+        return QCoreApplication::translate("PortalPicker",
+                                           "Cannot pick from the screen: the desktop portal refused (%1).")
             .arg(error.message().isEmpty() ? error.name() : error.message());
     }
 }
@@ -112,8 +122,9 @@ void PortalPicker::start()
     if (isRunning())
         return;
     if (!QDBusConnection::sessionBus().isConnected()) {
-        fail(QStringLiteral("Cannot pick from the screen: this session has no D-Bus session bus "
-                            "on which to ask the desktop portal."));
+        fail(QCoreApplication::translate("PortalPicker",
+                                         "Cannot pick from the screen: this session has no D-Bus session bus "
+                                         "on which to ask the desktop portal."));
         return;
     }
     askVersion();
@@ -249,8 +260,10 @@ void PortalPicker::onResponse(uint response, const QVariantMap &results)
         break;
     default:
         fail(m_method == Method::PickColor
-                 ? QStringLiteral("The desktop's colour picker ended without a colour.")
-                 : QStringLiteral("The desktop's screenshot ended without a picture."));
+                 ? QCoreApplication::translate("PortalPicker",
+                                               "The desktop's colour picker ended without a colour.")
+                 : QCoreApplication::translate("PortalPicker",
+                                               "The desktop's screenshot ended without a picture."));
         break;
     }
 }
@@ -258,7 +271,8 @@ void PortalPicker::onResponse(uint response, const QVariantMap &results)
 void PortalPicker::takeColor(const QVariantMap &results)
 {
     const QVariant value = results.value(QStringLiteral("color"));
-    const QString noColour = QStringLiteral("The desktop's colour picker answered without a colour.");
+    const QString noColour =
+        QCoreApplication::translate("PortalPicker", "The desktop's colour picker answered without a colour.");
     if (value.metaType() != QMetaType::fromType<QDBusArgument>()) {
         fail(noColour);
         return;
@@ -294,23 +308,29 @@ void PortalPicker::takeScreenshot(const QVariantMap &results)
     const QString host = url.host();
     if (!url.isValid() || url.scheme() != QLatin1String("file")
         || !(host.isEmpty() || host == QLatin1String("localhost")) || !url.path().startsWith(u'/')) {
-        fail(QStringLiteral("The desktop's screenshot is not a local file: \"%1\".").arg(uri));
+        fail(QCoreApplication::translate("PortalPicker",
+                                         "The desktop's screenshot is not a local file: \"%1\".")
+                 .arg(uri));
         return;
     }
     const QString path = url.path();
     if (!QFileInfo(path).isFile()) {
-        fail(QStringLiteral("Cannot read the screenshot \"%1\": it is not a file.").arg(path));
+        fail(QCoreApplication::translate("PortalPicker",
+                                         "Cannot read the screenshot \"%1\": it is not a file.")
+                 .arg(path));
         return;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        fail(QStringLiteral("Cannot read the screenshot \"%1\": %2.").arg(path, file.errorString()));
+        fail(QCoreApplication::translate("PortalPicker", "Cannot read the screenshot \"%1\": %2.")
+                 .arg(path, file.errorString()));
         return;
     }
     QImageReader reader(&file);
     const QImage image = reader.read();
     if (image.isNull()) {
-        fail(QStringLiteral("Cannot read the screenshot \"%1\": %2.").arg(path, reader.errorString()));
+        fail(QCoreApplication::translate("PortalPicker", "Cannot read the screenshot \"%1\": %2.")
+                 .arg(path, reader.errorString()));
         return;
     }
     emit screenshotTaken(image);

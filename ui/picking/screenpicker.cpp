@@ -4,6 +4,7 @@
 #include "pixelmean.h"
 #include "xcbscreen.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -35,7 +36,8 @@ bool ScreenPicker::start(QString *why)
         return true;
     m_screen = XcbScreen::open();
     if (!m_screen) {
-        *why = QStringLiteral("Cannot pick from the screen: the X server's screen cannot be read.");
+        *why = QCoreApplication::translate(
+            "ScreenPicker", "Cannot pick from the screen: the X server's screen cannot be read.");
         return false;
     }
     if (!m_loupe) {
@@ -56,13 +58,15 @@ bool ScreenPicker::start(QString *why)
     case XcbScreen::Grab::HeldByOther:
         m_loupe->hide();
         m_screen.reset();
-        *why = QStringLiteral("Cannot pick from the screen: another program holds the mouse pointer. "
-                              "Close its menu or dialog and try again.");
+        *why = QCoreApplication::translate(
+            "ScreenPicker", "Cannot pick from the screen: another program holds the mouse pointer. "
+                            "Close its menu or dialog and try again.");
         return false;
     case XcbScreen::Grab::Failed:
         m_loupe->hide();
         m_screen.reset();
-        *why = QStringLiteral("Cannot pick from the screen: the mouse pointer cannot be taken.");
+        *why = QCoreApplication::translate("ScreenPicker",
+                                           "Cannot pick from the screen: the mouse pointer cannot be taken.");
         return false;
     }
     if (!m_loupe->windowHandle()->setKeyboardGrabEnabled(true)) {
@@ -73,9 +77,12 @@ bool ScreenPicker::start(QString *why)
         m_loupe->hide();
         m_screen.reset();
         *why = toolkitRefused
-                   ? QStringLiteral("Cannot pick from the screen: the toolkit was told not to grab the keyboard "
-                                    "and the mouse (-nograb, or a debugger); leave -nograb out, or add -dograb.")
-                   : QStringLiteral("Cannot pick from the screen: another program holds the keyboard.");
+                   ? QCoreApplication::translate(
+                       "ScreenPicker",
+                       "Cannot pick from the screen: the toolkit was told not to grab the keyboard "
+                       "and the mouse (-nograb, or a debugger); leave -nograb out, or add -dograb.")
+                   : QCoreApplication::translate(
+                       "ScreenPicker", "Cannot pick from the screen: another program holds the keyboard.");
         return false;
     }
 

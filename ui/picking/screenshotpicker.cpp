@@ -21,7 +21,7 @@ ScreenshotPicker::ScreenshotPicker(const QImage &screenshot, QWidget *parent)
 {
     setObjectName(QStringLiteral("ScreenshotPicker"));
     setWindowTitle(QStringLiteral("Tintbox"));
-    setAccessibleName(QStringLiteral("Screenshot to pick a colour from"));
+    setAccessibleName(tr("Screenshot to pick a colour from"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);

@@ -14,12 +14,13 @@ constexpr std::array<const char *, 4> Suffixes = {"Rgb", "Hsl", "Oklch", "Name"}
 QAction *CssCopyMenu::addTo(QMenu *parent, const QString &objectName, ColourSource colour,
                             Handler chosen)
 {
-    return LazySubmenu::add(parent, QStringLiteral("Copy as CSS(&C)"), objectName,
-                            [objectName, colour = std::move(colour), chosen = std::move(chosen)](QMenu *parent) {
-                                auto *menu = new CssCopyMenu(objectName, colour, parent);
-                                connect(menu, &CssCopyMenu::formChosen, parent, chosen);
-                                return menu;
-                            });
+    return LazySubmenu::add(
+        parent, tr("Copy as CSS(&C)"), objectName,
+        [objectName, colour = std::move(colour), chosen = std::move(chosen)](QMenu *parent) {
+            auto *menu = new CssCopyMenu(objectName, colour, parent);
+            connect(menu, &CssCopyMenu::formChosen, parent, chosen);
+            return menu;
+        });
 }
 
 CssCopyMenu::CssCopyMenu(const QString &objectName, ColourSource colour, QWidget *parent)
@@ -47,7 +48,6 @@ void CssCopyMenu::refresh()
     m_items[1]->setText(u'&' + CssColor::HslFunction(r, g, b));
     m_items[2]->setText(u'&' + CssColor::OklchFunction(r, g, b));
     const QString name = CssColor::Name(r, g, b);
-    m_items[3]->setText(name.isEmpty() ? QStringLiteral("&Name: (no CSS name)")
-                                       : QStringLiteral("&Name: ") + name);
+    m_items[3]->setText(name.isEmpty() ? tr("&Name: (no CSS name)") : tr("&Name: %1").arg(name));
     m_items[3]->setEnabled(!name.isEmpty());
 }
