@@ -463,6 +463,12 @@ void tst_AdjustPanel::remembersOpenAndModel()
     WindowUnderTest third;
     QVERIFY(third.start());
     QVERIFY(!panel(third));
+    // Opened again after a start with the panel closed, it shows the model
+    // last chosen, and keeps it in the file.
+    third.ctrlKey(Qt::Key_J);
+    QVERIFY(panel(third) && panel(third)->isVisible());
+    QCOMPARE(panel(third)->model(), Model::Oklch);
+    QCOMPARE(SettingsFile::read().value(u"AdjustColour", u"Model"), QStringLiteral("OKLCH"));
 }
 
 void tst_AdjustPanel::screenReaderReadsNameValueAndUnit_data()

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -66,6 +67,10 @@ void addWidgetTexts(QWidget *widget, QWidget *window, QList<ShownText> &texts)
         add(ShownText::Kind::Caption, label->text());
     else if (auto *box = qobject_cast<QGroupBox *>(widget))
         add(ShownText::Kind::Title, box->title());
+    else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            add(ShownText::Kind::Caption, tabs->tabText(i));
+    }
     add(ShownText::Kind::ToolTip, widget->toolTip());
     add(ShownText::Kind::AccessibleName, widget->accessibleName());
     add(ShownText::Kind::AccessibleDescription, widget->accessibleDescription());
@@ -89,6 +94,9 @@ bool ShownWindows::show()
 {
     if (!m_main.start())
         return false;
+    // The Adjust panel is built when first opened.
+    if (auto *adjust = m_main.window().findChild<QAction *>(QStringLiteral("MenuAdjust")); adjust && !adjust->isChecked())
+        adjust->trigger();
     frmContrast::showInstance({255, 99, 71});
     frmUse::showInstance();
     frmVersion::showInstance();

@@ -24,7 +24,7 @@ struct ShownText
 };
 
 // Every window of the program open at once, in the current translation: the
-// main window with every menu and submenu made, the contrast check, the copy
+// main window with every menu and submenu made and its Adjust panel open, the contrast check, the copy
 // formats dialog and the two help windows.
 class ShownWindows
 {

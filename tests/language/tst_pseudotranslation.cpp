@@ -21,11 +21,21 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 class tst_PseudoTranslation : public QObject
 {
     Q_OBJECT
+
+public:
+    // A settings file of its own: the windows shown here open the Adjust
+    // panel, which the file remembers, and other tests run beside this one.
+    tst_PseudoTranslation() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path())); }
+
+private:
+    QTemporaryDir m_config;
 
 private:
     QTranslator *m_pseudo = nullptr;

@@ -26,11 +26,21 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 class tst_TranslatedFit : public QObject
 {
     Q_OBJECT
+
+public:
+    // A settings file of its own: the windows shown here open the Adjust
+    // panel, which the file remembers, and other tests run beside this one.
+    tst_TranslatedFit() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path())); }
+
+private:
+    QTemporaryDir m_config;
 
 private slots:
     void everyLanguageIsBuiltIn();

@@ -39,7 +39,6 @@ void frmMain::restoreAdjustPanel()
     if (!state.open)
         return;
     createAdjustPanel();
-    m_adjustPanel->setModel(state.model);
     MenuAdjust->setChecked(true);
     showAdjustPanel(true);
 }
@@ -54,6 +53,8 @@ void frmMain::createAdjustPanel()
     // No title bar: the panel is part of the window, not a tool to undock.
     m_adjustDock->setTitleBarWidget(new QWidget(m_adjustDock));
     m_adjustPanel = new AdjustPanel(m_adjustDock);
+    // The model last shown, also when the panel was closed at start.
+    m_adjustPanel->setModel(AdjustSettings::load().model);
     m_adjustDock->setWidget(m_adjustPanel);
     m_adjustDock->hide();
     addDockWidget(Qt::BottomDockWidgetArea, m_adjustDock);
