@@ -110,6 +110,7 @@ void AdjustPanel::createRow(int index)
     grid->addWidget(m_signs[index], row, 3);
 
     m_sliders[index]->setGroove([this, index](int value) { return grooveColorAt(index, value); });
+    m_sliders[index]->setInsideTest([this, index](int value) { return grooveInsideAt(index, value); });
     connect(m_sliders[index], &QAbstractSlider::valueChanged, this,
             [this, index](int value) { sliderChanged(index, value); });
     connect(m_fields[index], &QLineEdit::returnPressed, this, [this, index] { fieldEntered(index); });
@@ -289,4 +290,13 @@ ChannelSlider::GrooveColor AdjustPanel::grooveColorAt(int index, int value) cons
     const Sample sample = SampleOf(m_model, c);
     const auto [r, g, b] = sample.color;
     return {QColor(r, g, b), sample.inside};
+}
+
+bool AdjustPanel::grooveInsideAt(int index, int value) const
+{
+    if (m_model == Model::Hsl)
+        return true;
+    Coordinates c = m_coordinates[indexOf(m_model)];
+    c[index] = value * RangeOf(m_model, index).unit;
+    return InsideSrgb(c);
 }

@@ -65,6 +65,7 @@ private:
     void showCoordinates();
     void showSteps();
     ChannelSlider::GrooveColor grooveColorAt(int index, int value) const;
+    bool grooveInsideAt(int index, int value) const;
     // The coordinate as the slider and the field show it: the chroma used,
     // in OKLCH, where the chroma asked for lies outside sRGB.
     double shownCoordinate(int index) const;
