@@ -71,6 +71,8 @@ AdjustPanel::AdjustPanel(QWidget *parent)
     m_steps = new StepsGrid(this);
     m_steps->setObjectName(QStringLiteral("AdjustSteps"));
     m_steps->setAccessibleName(tr("Lighter and darker steps"));
+    for (int k = 0; k < StepsGrid::StepCount; ++k)
+        m_stepNames[k] = tr("Lightness %1 %").arg(StepLightness[k]);
     grid->addWidget(m_steps, 4, 0, 1, 4);
     m_copySteps = new QPushButton(tr("Copy Steps as CSS"), this);
     m_copySteps->setObjectName(QStringLiteral("AdjustCopySteps"));
@@ -216,10 +218,7 @@ void AdjustPanel::showCoordinates()
 
 void AdjustPanel::showSteps()
 {
-    std::array<QString, StepsGrid::StepCount> names;
-    for (int k = 0; k < StepsGrid::StepCount; ++k)
-        names[k] = tr("Lightness %1 %").arg(StepLightness[k]);
-    m_steps->setSteps(StepsOf(m_color), names);
+    m_steps->setSteps(StepsOf(m_color), m_stepNames);
 }
 
 void AdjustPanel::sliderChanged(int index, int value)

@@ -76,6 +76,9 @@ private:
     std::array<QLineEdit *, 3> m_fields{};
     std::array<QLabel *, 3> m_signs{};
     StepsGrid *m_steps = nullptr;
+    // What a screen reader says of each step, made once: the steps' colours
+    // change at every move, their names never.
+    std::array<QString, 10> m_stepNames;
     QPushButton *m_copySteps = nullptr;
 
     Model m_model = Model::Hsl;

@@ -166,26 +166,25 @@ void ChannelSlider::paintGroove()
         }
     }
 
-    std::vector<QRgb> colors(m_samples.size());
-    std::transform(m_samples.begin(), m_samples.end(), colors.begin(),
-                   [](const GrooveColor &c) { return c.color.rgb(); });
+    // Each sample's three channels in lanes of 21 bits, so that one sum
+    // blends all three: from * (256 - t) + to * t, t in 1/256ths.
+    std::vector<quint64> lanes(m_samples.size());
+    std::transform(m_samples.begin(), m_samples.end(), lanes.begin(), [](const GrooveColor &c) {
+        const QRgb rgb = c.color.rgb();
+        return quint64(qRed(rgb)) << 42 | quint64(qGreen(rgb)) << 21 | quint64(qBlue(rgb));
+    });
     // The row framed: the border's pixels at both ends.
     m_row.assign(width + 2 * border, frame);
     QRgb *row = m_row.data() + border;
-    // The three channels of a colour in lanes of 21 bits, so that one sum
-    // blends all three: from * (256 - t) + to * t, t in 1/256ths.
-    const auto lanes = [](QRgb c) {
-        return quint64(qRed(c)) << 42 | quint64(qGreen(c)) << 21 | quint64(qBlue(c));
-    };
     const quint64 half = quint64(128) << 42 | quint64(128) << 21 | 128;
-    const int last = int(colors.size()) - 1;
+    const int last = int(lanes.size()) - 1;
     const int span = std::max(1, width - 1);
     for (int x = 0; x < width; ++x) {
         // In 1/256ths of the way from one sample to the next.
         const int at = x * last * 256 / span;
         const int k = std::min(at >> 8, last - 1);
         const quint64 t = quint64(at - (k << 8));
-        const quint64 v = lanes(colors[k]) * (256 - t) + lanes(colors[k + 1]) * t + half;
+        const quint64 v = lanes[k] * (256 - t) + lanes[k + 1] * t + half;
         row[x] = qRgb(int(v >> 50) & 0xff, int(v >> 29) & 0xff, int(v >> 8) & 0xff);
     }
     // Dimmed towards a light grey where outside sRGB.
