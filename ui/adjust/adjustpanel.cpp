@@ -71,6 +71,8 @@ AdjustPanel::AdjustPanel(QWidget *parent)
     m_steps = new StepsGrid(this);
     m_steps->setObjectName(QStringLiteral("AdjustSteps"));
     m_steps->setAccessibleName(tr("Lighter and darker steps"));
+    for (int k = 0; k < StepsGrid::StepCount; ++k)
+        m_stepNames[k] = tr("Lightness %1 %").arg(StepLightness[k]);
     grid->addWidget(m_steps, 4, 0, 1, 4);
     m_copySteps = new QPushButton(tr("Copy Steps as CSS"), this);
     m_copySteps->setObjectName(QStringLiteral("AdjustCopySteps"));
@@ -110,6 +112,7 @@ void AdjustPanel::createRow(int index)
     grid->addWidget(m_signs[index], row, 3);
 
     m_sliders[index]->setGroove([this, index](int value) { return grooveColorAt(index, value); });
+    m_sliders[index]->setInsideTest([this, index](int value) { return grooveInsideAt(index, value); });
     connect(m_sliders[index], &QAbstractSlider::valueChanged, this,
             [this, index](int value) { sliderChanged(index, value); });
     connect(m_fields[index], &QLineEdit::returnPressed, this, [this, index] { fieldEntered(index); });
@@ -215,10 +218,7 @@ void AdjustPanel::showCoordinates()
 
 void AdjustPanel::showSteps()
 {
-    std::array<QString, StepsGrid::StepCount> names;
-    for (int k = 0; k < StepsGrid::StepCount; ++k)
-        names[k] = tr("Lightness %1 %").arg(StepLightness[k]);
-    m_steps->setSteps(StepsOf(m_color), names);
+    m_steps->setSteps(StepsOf(m_color), m_stepNames);
 }
 
 void AdjustPanel::sliderChanged(int index, int value)
@@ -289,4 +289,13 @@ ChannelSlider::GrooveColor AdjustPanel::grooveColorAt(int index, int value) cons
     const Sample sample = SampleOf(m_model, c);
     const auto [r, g, b] = sample.color;
     return {QColor(r, g, b), sample.inside};
+}
+
+bool AdjustPanel::grooveInsideAt(int index, int value) const
+{
+    if (m_model == Model::Hsl)
+        return true;
+    Coordinates c = m_coordinates[indexOf(m_model)];
+    c[index] = value * RangeOf(m_model, index).unit;
+    return InsideSrgb(c);
 }

@@ -65,6 +65,7 @@ private:
     void showCoordinates();
     void showSteps();
     ChannelSlider::GrooveColor grooveColorAt(int index, int value) const;
+    bool grooveInsideAt(int index, int value) const;
     // The coordinate as the slider and the field show it: the chroma used,
     // in OKLCH, where the chroma asked for lies outside sRGB.
     double shownCoordinate(int index) const;
@@ -75,6 +76,9 @@ private:
     std::array<QLineEdit *, 3> m_fields{};
     std::array<QLabel *, 3> m_signs{};
     StepsGrid *m_steps = nullptr;
+    // What a screen reader says of each step, made once: the steps' colours
+    // change at every move, their names never.
+    std::array<QString, 10> m_stepNames;
     QPushButton *m_copySteps = nullptr;
 
     Model m_model = Model::Hsl;

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -111,7 +112,8 @@ void ChannelSlider::sampleGroove()
     const auto edge = [&](int inside, int outside) {
         while (std::abs(outside - inside) > 1) {
             const int middle = (inside + outside) / 2;
-            (m_groove(middle).inside ? inside : outside) = middle;
+            const bool in = m_inside ? m_inside(middle) : m_groove(middle).inside;
+            (in ? inside : outside) = middle;
         }
         return outside;
     };
@@ -135,59 +137,81 @@ void ChannelSlider::paintGroove()
     // hatching and the edges. Far cheaper than gradient and pattern fills.
     const QRect groove = grooveRect();
     const qreal ratio = devicePixelRatioF();
-    m_grooveImage = QImage(groove.size() * ratio, QImage::Format_RGB32);
-    m_grooveImage.setDevicePixelRatio(ratio);
-    m_grooveImage.fill(QColor(64, 64, 64));
+    const QSize size = groove.size() * ratio;
+    // The same image is written again while the groove keeps its size.
+    if (m_grooveImage.size() != size || m_grooveImage.devicePixelRatio() != ratio) {
+        m_grooveImage = QImage(size, QImage::Format_RGB32);
+        m_grooveImage.setDevicePixelRatio(ratio);
+    }
+    const QRgb frame = qRgb(64, 64, 64);
     const int border = std::max(1, qRound(ratio));
     const int width = m_grooveImage.width() - 2 * border;
     const int height = m_grooveImage.height() - 2 * border;
-    if (m_samples.size() < 2 || width <= 0 || height <= 0)
+    if (m_samples.size() < 2 || width <= 0 || height <= 0) {
+        m_grooveImage.fill(frame);
         return;
+    }
 
     // Where the groove lies outside sRGB, in the image's pixels.
     const auto xOf = [&](int v) { return int((xOfValue(v) - groove.left()) * ratio) - border; };
-    std::vector<char> outside(width, 0);
+    std::vector<std::pair<int, int>> outsideSpans;  // pixels, inclusive
     std::vector<int> edges;
     for (const auto &[from, to] : m_outside) {
         const int first = std::clamp(xOf(from), 0, width - 1);
         const int last = std::clamp(xOf(to), 0, width - 1);
-        std::fill(outside.begin() + first, outside.begin() + last + 1, 1);
+        outsideSpans.emplace_back(first, last);
         for (const int end : {from, to}) {
             if (end != minimum() && end != maximum())
                 edges.push_back(xOf(end));
         }
     }
 
-    std::vector<QRgb> colors(m_samples.size());
-    std::transform(m_samples.begin(), m_samples.end(), colors.begin(),
-                   [](const GrooveColor &c) { return c.color.rgb(); });
-    std::vector<QRgb> row(width);
-    const int last = int(colors.size()) - 1;
+    // Each sample's three channels in lanes of 21 bits, so that one sum
+    // blends all three: from * (256 - t) + to * t, t in 1/256ths.
+    std::vector<quint64> lanes(m_samples.size());
+    std::transform(m_samples.begin(), m_samples.end(), lanes.begin(), [](const GrooveColor &c) {
+        const QRgb rgb = c.color.rgb();
+        return quint64(qRed(rgb)) << 42 | quint64(qGreen(rgb)) << 21 | quint64(qBlue(rgb));
+    });
+    // The row framed: the border's pixels at both ends.
+    m_row.assign(width + 2 * border, frame);
+    QRgb *row = m_row.data() + border;
+    const quint64 half = quint64(128) << 42 | quint64(128) << 21 | 128;
+    const int last = int(lanes.size()) - 1;
     const int span = std::max(1, width - 1);
     for (int x = 0; x < width; ++x) {
         // In 1/256ths of the way from one sample to the next.
         const int at = x * last * 256 / span;
         const int k = std::min(at >> 8, last - 1);
-        const int t = at - (k << 8);
-        const auto mix = [t](int from, int to) { return from + ((to - from) * t + 128) / 256; };
-        int r = mix(qRed(colors[k]), qRed(colors[k + 1]));
-        int g = mix(qGreen(colors[k]), qGreen(colors[k + 1]));
-        int b = mix(qBlue(colors[k]), qBlue(colors[k + 1]));
-        if (outside[x]) {
-            // Dimmed towards a light grey.
-            r = (r + 2 * 200) / 3;
-            g = (g + 2 * 200) / 3;
-            b = (b + 2 * 200) / 3;
-        }
-        row[x] = qRgb(r, g, b);
+        const quint64 t = quint64(at - (k << 8));
+        const quint64 v = lanes[k] * (256 - t) + lanes[k + 1] * t + half;
+        row[x] = qRgb(int(v >> 50) & 0xff, int(v >> 29) & 0xff, int(v >> 8) & 0xff);
+    }
+    // Dimmed towards a light grey where outside sRGB.
+    static const std::array<uchar, 256> dimmed = [] {
+        std::array<uchar, 256> table{};
+        for (int v = 0; v < 256; ++v)
+            table[v] = uchar((v + 2 * 200) / 3);
+        return table;
+    }();
+    for (const auto &[first, lastX] : outsideSpans) {
+        for (int x = first; x <= lastX; ++x)
+            row[x] = qRgb(dimmed[qRed(row[x])], dimmed[qGreen(row[x])], dimmed[qBlue(row[x])]);
+    }
+    for (int y = 0; y < border; ++y) {
+        std::fill_n(reinterpret_cast<QRgb *>(m_grooveImage.scanLine(y)), m_grooveImage.width(), frame);
+        std::fill_n(reinterpret_cast<QRgb *>(m_grooveImage.scanLine(border + height + y)),
+                    m_grooveImage.width(), frame);
     }
     const int stripe = std::max(4, qRound(6 * ratio));
     for (int y = 0; y < height; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(m_grooveImage.scanLine(border + y)) + border;
-        std::copy(row.begin(), row.end(), line);
+        auto *framed = reinterpret_cast<QRgb *>(m_grooveImage.scanLine(border + y));
+        std::copy(m_row.begin(), m_row.end(), framed);
+        QRgb *line = framed + border;
         // Hatching: one dark pixel in every stripe, shifted a pixel a row.
-        for (int x = (stripe - y % stripe) % stripe; x < width; x += stripe) {
-            if (outside[x])
+        const int phase = (stripe - y % stripe) % stripe;
+        for (const auto &[first, lastX] : outsideSpans) {
+            for (int x = first + ((phase - first) % stripe + stripe) % stripe; x <= lastX; x += stripe)
                 line[x] = qRgb(70, 70, 70);
         }
         // The edge of sRGB: white beside black, seen on any colour.

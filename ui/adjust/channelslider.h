@@ -28,6 +28,10 @@ public:
     using GrooveFunction = std::function<GrooveColor(int value)>;
     // What the groove shows at each value; asked again when next painted.
     void setGroove(GrooveFunction groove);
+    // Whether the colour at a value lies inside sRGB, asked many times while
+    // the edges are looked for: cheaper than the colour brought inside.
+    using InsideFunction = std::function<bool(int value)>;
+    void setInsideTest(InsideFunction inside) { m_inside = std::move(inside); }
     void invalidateGroove();
 
     // The unit of one step, the digits shown, a sign after the number ("%",
@@ -61,6 +65,7 @@ private:
     void sampleGroove();
 
     GrooveFunction m_groove;
+    InsideFunction m_inside;
     void paintGroove();
 
     // The groove as last painted, with its colours at evenly spaced values
@@ -69,6 +74,8 @@ private:
     QImage m_grooveImage;
     std::vector<GrooveColor> m_samples;
     std::vector<std::pair<int, int>> m_outside;  // ranges of values, inclusive
+    // The image's row of colours, kept to spare an allocation a painting.
+    std::vector<QRgb> m_row;
     bool m_sampled = false;
     bool m_circular = false;
     double m_unit = 1;
