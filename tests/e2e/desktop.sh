@@ -112,6 +112,8 @@ desktop_main() {
         chmod 755 "$work"
         run_as=(setpriv "--reuid=$desktop_user" "--regid=$desktop_user" --clear-groups)
     fi
+    # Not from here: the folder the test started in may be closed to the user.
+    cd /
     setsid "${run_as[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin "${sanitizers[@]}" \
         bash "$work/bin/$(basename "$0")" --session "$work" "$desktop" &
     desktop_session_pid=$!
