@@ -438,3 +438,26 @@ CONF
     DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.address")
     export DBUS_SESSION_BUS_ADDRESS
 }
+
+# The stand-in desktop portal ($fakeportal) on the bus of start_bus, in the
+# mode given; its calls go to $work/portal.out. stop_portal ends it (a test's
+# test_cleanup calls it).
+portal_pid=""
+start_portal() {
+    "$fakeportal" "$@" >"$work/portal.out" 2>&1 &
+    portal_pid=$!
+    for _ in $(seq 100); do
+        grep -q ready "$work/portal.out" && return 0
+        kill -0 "$portal_pid" 2>/dev/null || fail "fakeportal ended: $(cat "$work/portal.out")"
+        sleep 0.05
+    done
+    fail "fakeportal is not ready"
+}
+
+stop_portal() {
+    if [ -n "$portal_pid" ]; then
+        kill "$portal_pid" 2>/dev/null || true
+        wait "$portal_pid" 2>/dev/null || true
+        portal_pid=""
+    fi
+}
