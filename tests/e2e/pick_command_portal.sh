@@ -45,9 +45,10 @@ grep -q "^PickColor parent= " "$work/portal.out" \
     || fail "the portal was asked for a window's dialog: $(cat "$work/portal.out")"
 stop_portal
 
-# Escape in the desktop's picker, after a while, whatever the code.
+# A quick Escape in the desktop's picker, 0.3 s after the request, whatever
+# the code (no back end known here: the time tells).
 for response in 1 2; do
-    start_portal late "$response" 900
+    start_portal late "$response" 300
     start_pick
     expect_output "the user's cancel ($response)" 1 ""
     [ -z "$(said)" ] || fail "the user's cancel ($response): $(said)"
