@@ -34,8 +34,14 @@ xdotool key f
 dialog=$(wait_window "Copy Formats")
 focus_window "$dialog"
 xdotool key alt+a
-# The button's click comes a moment after its access key.
-sleep 0.5
+# The button's click comes a moment after its access key; then the new
+# format's name stands selected in its field, where Ctrl+C copies it.
+for _ in $(seq 100); do
+    xdotool key ctrl+c
+    [ "$(xclip -o -selection clipboard 2>/dev/null)" = "Format 6" ] && break
+    sleep 0.05
+done
+[ "$(xclip -o -selection clipboard 2>/dev/null)" = "Format 6" ] || fail "Add gave no new format to name"
 xdotool type --delay 20 'Swift 3'
 xdotool key alt+t ctrl+a
 xdotool type --delay 20 'Color(red: {r:f3}, green: {g:f3}, blue: {b:f3})'
@@ -63,9 +69,9 @@ xsetroot -solid '#3A7BC8'
 (cd "$folder" && exec "$tintbox" --pick --format 'Swift 3') >"$work/out" 2>"$work/err" &
 app_pid=$!
 app_pids+=("$app_pid")
-wait_loupe >/dev/null
+loupe=$(wait_loupe)
 xdotool mousemove 30 20
-sleep 0.2
+check_loupe "$loupe" 30 20 3A7BC8
 xdotool click 1
 wait_exit
 [ "$exit_status" -eq 0 ] || fail "--pick --format 'Swift 3': exit status $exit_status: $(cat "$work/err")"
@@ -82,9 +88,9 @@ xsetroot -solid '#2E8B57'
 app_pid=${app_pids[0]}
 focus_window "$window"
 xdotool key ctrl+e
-wait_loupe >/dev/null
+loupe=$(wait_loupe)
 xdotool mousemove 40 40
-sleep 0.2
+check_loupe "$loupe" 40 40 2E8B57
 xdotool click 1
 wait_no_loupe
 focus_window "$window"

@@ -1,6 +1,8 @@
 # A headless Wayland desktop with its real portal, for the end-to-end tests:
 # sway (xdg-desktop-portal-wlr), GNOME Shell (xdg-desktop-portal-gnome) or KWin
-# (xdg-desktop-portal-kde). Sourced by a test script (bash), which calls
+# (xdg-desktop-portal-kde), each in a file of its own (desktop_sway.sh,
+# desktop_gnome.sh, desktop_kde.sh). Sourced by a test script (bash), which
+# calls
 #
 #   desktop_main DESKTOP FILE...   at its start: copies the files (programs,
 #                                  helpers) into bin/ of a fresh work folder and
@@ -8,10 +10,11 @@
 #                                  ("$0" --session WORK DESKTOP), in a process
 #                                  group that is ended as a whole afterwards.
 #                                  Exits with the session's status.
-#   desktop_start                  in the session: the bus, PipeWire, the
-#                                  compositor, a pointer and a keyboard, the
-#                                  portal. Skips (exit 77) saying why where the
-#                                  desktop cannot run here.
+#   desktop_session WORK DESKTOP   in the session, first
+#   desktop_start                  then: the bus, PipeWire, the compositor, a
+#                                  pointer and a keyboard, the portal. Skips
+#                                  (exit 77) saying why where the desktop
+#                                  cannot run here.
 #
 # and then, in the session:
 #   desktop_background RRGGBB      the whole screen in one colour
@@ -19,25 +22,30 @@
 #   desktop_keys CHORD...          keys of the seat's keyboard: ctrl+e Escape
 #   desktop_paste [SECONDS]        the clipboard's text (time-out: 5 s)
 #   desktop_copy TEXT              puts TEXT on the clipboard
-#   picker_click X Y               waits for the desktop's picker, clicks it
-#                                  and waits until the portal has answered
-#   picker_escape                  the same with Escape
+#   picker_click N X Y             waits for the portal's Nth call and the
+#                                  desktop's picker, clicks it and waits until
+#                                  the portal has answered
+#   picker_escape N                the same with Escape, no sooner than a hand
+#                                  could: 0.3 s after the call
 #   portal_calls / portal_answers  the Screenshot portal's calls and answers
 #                                  so far, one a line ("PickColor",
 #                                  "Response 1")
-#   desktop_use_portal DIR         restarts the portal with the portal files
+#   desktop_use_portal DIR [PATH]  restarts the portal with the portal files
 #                                  of DIR (default: the desktop's own)
+#   desktop_break_picker           the desktop's picker cannot run any more
 #   within TENTHS COMMAND...       waits for a command to succeed
 #   fail MESSAGE / skip MESSAGE    ends the test (1, 77) with the logs
 #
-# Every desktop gets a screen of 1280x800 and DESKTOP_NAME (sway, gnome, kde).
-# sway and GNOME will not run as root, and the portals would not let root's
-# programs in: started as root, the session runs as the system user
-# tintboxtest (made if missing).
+# Every desktop gets a screen of desktop_width x desktop_height (1280x800
+# unless the script sets them) and DESKTOP_NAME (sway, gnome, kde). sway and
+# GNOME will not run as root, and the portals would not let root's programs
+# in: started as root, the session runs as the system user tintboxtest (made
+# if missing), which reads nothing of the checkout: what it runs and reads is
+# copied.
 
 desktop_user=tintboxtest
-desktop_width=1280
-desktop_height=800
+desktop_width=${desktop_width:-1280}
+desktop_height=${desktop_height:-800}
 
 skip() {
     echo "SKIP: $*"
@@ -47,6 +55,10 @@ skip() {
 fail() {
     local log
     echo "FAIL: $*" >&2
+    # The desktop's own account of its windows, where its file gives one.
+    if declare -F desktop_state >/dev/null; then
+        desktop_state >&2 || true
+    fi
     for log in "$work"/*.log; do
         if [ -s "$log" ]; then
             echo "--- $(basename "$log" .log)" >&2
@@ -78,10 +90,15 @@ desktop_main() {
     chmod 700 "$work/run"
     # A helper that was not built is missing in bin/: the desktop that needs
     # it is skipped.
-    for file in "$@" "$0" "$(dirname "$0")/desktop.sh"; do
+    for file in "$@" "$0" "$(dirname "$0")"/desktop*.sh; do
         if [ -e "$file" ]; then
             cp "$file" "$work/bin/"
         fi
+    done
+    local sanitizers=() name
+    # As are the cases asked for, and a trace of the session's steps.
+    for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS TINTBOX_DESKTOP_CASES TINTBOX_DESKTOP_TRACE; do
+        [ -n "${!name:-}" ] && sanitizers+=("$name=$(session_option "$name" "${!name}")")
     done
     local run_as=()
     if [ "$(id -u)" -eq 0 ]; then
@@ -95,11 +112,8 @@ desktop_main() {
         chmod 755 "$work"
         run_as=(setpriv "--reuid=$desktop_user" "--regid=$desktop_user" --clear-groups)
     fi
-    local sanitizers=() name
-    # As are the cases asked for, and a trace of the session's steps.
-    for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS TINTBOX_DESKTOP_CASES TINTBOX_DESKTOP_TRACE; do
-        [ -n "${!name:-}" ] && sanitizers+=("$name=${!name}")
-    done
+    # Not from here: the folder the test started in may be closed to the user.
+    cd /
     setsid "${run_as[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin "${sanitizers[@]}" \
         bash "$work/bin/$(basename "$0")" --session "$work" "$desktop" &
     desktop_session_pid=$!
@@ -108,16 +122,34 @@ desktop_main() {
     exit "$status"
 }
 
+# A sanitizer's options as the session gets them: a suppression file named in
+# them is read from a copy in bin/, as the unprivileged user may not read the
+# checkout (a home folder is 0700).
+session_option() {
+    local name=$1 part parts=() IFS=:
+    for part in $2; do
+        if [[ $part == suppressions=* ]]; then
+            cp "${part#suppressions=}" "$work/bin/$name.supp"
+            part=suppressions=$work/bin/$name.supp
+        fi
+        parts+=("$part")
+    done
+    echo "${parts[*]}"
+}
+
 desktop_main_cleanup() {
     if [ -n "$desktop_session_pid" ]; then
         # Everything the session started is in its process group, also what
         # outlived it (services the bus started, a clipboard's server).
         kill -TERM -- "-$desktop_session_pid" 2>/dev/null || true
         wait "$desktop_session_pid" 2>/dev/null || true
-        sleep 0.3
-        kill -KILL -- "-$desktop_session_pid" 2>/dev/null || true
+        within 30 group_gone "$desktop_session_pid" || kill -KILL -- "-$desktop_session_pid" 2>/dev/null || true
     fi
     rm -rf "$work"
+}
+
+group_gone() {
+    ! kill -0 -- "-$1" 2>/dev/null
 }
 
 # --- The session --------------------------------------------------------------
@@ -206,16 +238,11 @@ add_services() {
 }
 
 desktop_start() {
-    local portals=()
-    case $DESKTOP_NAME in
-    sway) portals=(wlr gtk) ;;
-    gnome) portals=(gnome gtk) ;;
-    kde) portals=(kde) ;;
-    *) fail "no desktop $DESKTOP_NAME" ;;
-    esac
+    [ -e "$bin/desktop_$DESKTOP_NAME.sh" ] || fail "no desktop $DESKTOP_NAME"
+    . "$bin/desktop_$DESKTOP_NAME.sh"
     mkdir -p "$work/services" "$work/portals"
     local portal
-    for portal in "${portals[@]}"; do
+    for portal in "${desktop_portals[@]}"; do
         [ -e "/usr/share/xdg-desktop-portal/portals/$portal.portal" ] \
             || skip "the portal backend $portal is not installed"
         cp "/usr/share/xdg-desktop-portal/portals/$portal.portal" "$work/portals/"
@@ -231,11 +258,14 @@ desktop_start() {
     export XDG_SESSION_TYPE=wayland
     background_program pipewire pipewire
     within 100 test -S "$XDG_RUNTIME_DIR/pipewire-0" || fail "PipeWire did not start"
-    "start_$DESKTOP_NAME"
-    # What the portal is asked and answers, for the tests to wait on.
-    background_program portal-traffic dbus-monitor --session \
-        "type='method_call',interface='org.freedesktop.portal.Screenshot'" \
-        "type='signal',interface='org.freedesktop.portal.Request',member='Response'"
+    start_desktop
+    # What the portal is asked and answers, and the back end's call of the
+    # desktop's picker, for the tests to wait on.
+    local rules=("type='method_call',interface='org.freedesktop.portal.Screenshot'"
+        "type='signal',interface='org.freedesktop.portal.Request',member='Response'")
+    [ -n "${desktop_picker_interface:-}" ] \
+        && rules+=("type='method_call',interface='$desktop_picker_interface',member='$desktop_picker_member'")
+    background_program portal-traffic dbus-monitor --session "${rules[@]}"
     desktop_use_portal "$work/portals"
 }
 
@@ -288,34 +318,15 @@ portal_answers() {
     { grep -A1 'member=Response' "$work/portal-traffic.log" || true; } | sed -n 's/^ *uint32 \([0-9]*\)/Response \1/p'
 }
 
-# The desktop's picker cannot run: KWin starts again without OpenGL
-# compositing (QPainter), where it has no picker; the wlr backend finds
-# neither grim nor slurp; GNOME's portal backend cannot reach the shell's
-# picker (the session bus refuses its call). Its clients and its seat are gone
-# after it on KDE.
-desktop_break_picker() {
-    local refused
-    case $DESKTOP_NAME in
-    sway)
-        desktop_use_portal "$work/portals" /nonexistent
-        return
-        ;;
-    kde)
-        kill "$kwin_pid"
-        wait "$kwin_pid" 2>/dev/null || true
-        rm -f "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
-        start_kwin Q
-        desktop_use_portal "$work/portals"
-        return
-        ;;
-    gnome) refused='send_destination="org.gnome.Shell.Screenshot" send_interface="org.gnome.Shell.Screenshot"' ;;
-    esac
+# The session bus refuses the calls of the given rule from now on
+# (send_destination="..." send_interface="...").
+bus_refuses() {
     cat >"$work/session-bus-more.conf" <<CONF
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <policy context="mandatory">
-    <deny $refused/>
+    <deny $1/>
   </policy>
 </busconfig>
 CONF
@@ -358,30 +369,52 @@ desktop_keys() {
     input_line "${chords[*]}"
 }
 
-# The pointer goes off the point at once after the click: the wlr backend's
-# grim reads the pixel after the click, with the pointer drawn into it.
-desktop_click() {
-    # Along the bottom edge, clear of the pixel desktop_background reads.
-    local away_x=5 away_y=$((desktop_height - 5))
-    [ "$1" -lt $((desktop_width / 2)) ] && away_x=$((desktop_width - 5))
-    if [ "$DESKTOP_NAME" = sway ]; then
-        swaymsg "seat - cursor set $1 $2, seat - cursor press button1, seat - cursor release button1," \
-            "seat - cursor set $away_x $away_y" >/dev/null
-    else
-        # The pointer first rests on the point, as a hand's would.
-        input_line move "$1" "$2"
-        sleep 0.3
-        input_line click "$1" "$2"
-        input_line move "$away_x" "$away_y"
+# Where the pointer goes right after a click: along the bottom edge, clear of
+# the pixel desktop_background reads (sets away_x and away_y). The wlr back
+# end's grim reads the pixel after the click, with the pointer drawn into it.
+desktop_away_from() {
+    away_x=5
+    away_y=$((desktop_height - 5))
+    if [ "$1" -lt $((desktop_width / 2)) ]; then
+        away_x=$((desktop_width - 5))
     fi
 }
 
+# A click of the seat's pointer; sway's file has its own.
+desktop_click() {
+    desktop_away_from "$1"
+    # The pointer first rests on the point, as a hand's would: a picker may
+    # take the point from the motion before the press.
+    input_line move "$1" "$2"
+    sleep 0.3
+    input_line click "$1" "$2"
+    input_line move "$away_x" "$away_y"
+}
+
 desktop_move() {
-    if [ "$DESKTOP_NAME" = sway ]; then
-        swaymsg "seat - cursor set $1 $2" >/dev/null
-    else
-        input_line move "$1" "$2"
-    fi
+    input_line move "$1" "$2"
+}
+
+# The desktop's picker was asked for the portal's Nth call: the back end's
+# call of the compositor's picker follows that call on the bus. sway's file
+# has its own.
+desktop_picker_up() {
+    awk -v n="$1" -v call="interface=$desktop_picker_interface; member=$desktop_picker_member" '
+        index($0, "interface=org.freedesktop.portal.Screenshot; member=PickColor") { calls++ }
+        calls >= n && index($0, call) { found = 1 }
+        END { exit !found }' "$work/portal-traffic.log"
+}
+
+# The bus's time (seconds since 1970) of the portal's Nth call.
+portal_call_time() {
+    grep 'interface=org.freedesktop.portal.Screenshot; member=PickColor' "$work/portal-traffic.log" \
+        | sed -n "$1s/.*time=\([0-9.]*\).*/\1/p"
+}
+
+# Whether MS milliseconds have passed since the portal's Nth call: since N MS.
+since_call() {
+    awk -v called="$(portal_call_time "$1")" -v now="$(date +%s.%N)" -v ms="$2" \
+        'BEGIN { exit !(called != "" && (now - called) * 1000 >= ms) }'
 }
 
 answers_beyond() {
@@ -389,31 +422,42 @@ answers_beyond() {
 }
 
 # Waits for the portal to be asked (the Nth call, N from 1), then for the
-# desktop's picker, and acts on it until the portal answers.
+# desktop's picker and at least MS milliseconds after the call, and acts on
+# the picker until the portal answers: picker_act N MS COMMAND...
 picker_act() {
-    local calls=$1 _ answers
-    shift
+    local calls=$1 ms=$2 _ answers
+    shift 2
     within 150 eval '[ "$(portal_calls | wc -l)" -ge '"$calls"' ]' || fail "the portal was not asked"
+    within 150 desktop_picker_up "$calls" || fail "the desktop's picker did not start"
+    within 50 since_call "$calls" "$ms" || fail "the bus's clock and ours disagree"
     answers=$(portal_answers | wc -l)
     for _ in 1 2 3; do
-        # The picker takes a moment to show after the call; an early click or
-        # key goes elsewhere and is tried again.
-        sleep 1.5
         [ "$answers" -lt "$(portal_answers | wc -l)" ] && fail "the portal answered before the picker was used"
         "$@"
+        # A click or key that came before the picker took the seat went
+        # elsewhere, and is tried again.
         within 30 answers_beyond "$answers" && return 0
     done
     fail "the desktop's picker took nothing"
 }
 
-# picker_click CALLS X Y: the pointer is moved off the point afterwards where
+# picker_click N X Y: the pointer is moved off the point afterwards where
 # the picker would draw it into the pixel it reads.
 picker_click() {
-    picker_act "$1" desktop_click "$2" "$3"
+    picker_act "$1" 0 desktop_click "$2" "$3"
 }
 
+# A quick Escape: as soon as the picker is up, but no sooner than a hand
+# could, 0.3 s after the call.
 picker_escape() {
-    picker_act "$1" desktop_keys Escape
+    picker_act "$1" 300 desktop_keys Escape
+}
+
+# The time from the portal's last call to its last answer, in milliseconds.
+answer_ms() {
+    local answered
+    answered=$(grep 'member=Response' "$work/portal-traffic.log" | tail -n 1 | sed 's/.*time=\([0-9.]*\).*/\1/')
+    awk -v a="$answered" -v c="$(portal_call_time '$')" 'BEGIN { printf "%d", (a - c) * 1000 }'
 }
 
 # --- The clipboard -------------------------------------------------------------
@@ -426,147 +470,3 @@ desktop_copy() {
     printf '%s' "$1" | timeout 5 wl-copy
 }
 
-# --- sway ----------------------------------------------------------------------
-
-start_sway() {
-    local tool
-    for tool in sway swaymsg grim slurp; do
-        command -v "$tool" >/dev/null || skip "$tool is not installed"
-    done
-    [ -x "$bin/virtualinput" ] || skip "virtualinput was not built (libwayland-dev or libxkbcommon-dev is missing)"
-    cat >"$work/sway.conf" <<CONF
-output * bg #000000 solid_color
-output HEADLESS-1 mode ${desktop_width}x$desktop_height
-focus_follows_mouse no
-exec printf '%s %s\\n' "\$WAYLAND_DISPLAY" "\$DISPLAY" >$work/sway.env.new && mv $work/sway.env.new $work/sway.env
-CONF
-    WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 background_program sway \
-        sway -c "$work/sway.conf"
-    within 150 test -s "$work/sway.env" || fail "sway did not start"
-    read -r WAYLAND_DISPLAY DISPLAY <"$work/sway.env"
-    SWAYSOCK=$(echo "$XDG_RUNTIME_DIR"/sway-ipc.*.sock)
-    export WAYLAND_DISPLAY DISPLAY SWAYSOCK XDG_CURRENT_DESKTOP=sway
-    # A seat without devices gives its clients no pointer and no keyboard:
-    # these stay for the whole session.
-    start_input "$bin/virtualinput"
-}
-
-sway_pixel_is() {
-    [ "$(grim -g "$1,$2 1x1" -t ppm - | tail -c 3 | od -An -tx1 | tr -d ' \n')" = "${3,,}" ]
-}
-
-# --- GNOME Shell ---------------------------------------------------------------
-
-start_gnome() {
-    command -v gnome-shell >/dev/null || skip "gnome-shell is not installed"
-    command -v gsettings >/dev/null || skip "gsettings is not installed"
-    [ -x "$bin/mutterinput" ] || skip "mutterinput was not built"
-    # gnome-shell ends at once without a system bus; logind may stay absent.
-    start_bus system DBUS_SYSTEM_BUS_ADDRESS
-    export XDG_CURRENT_DESKTOP=GNOME
-    # A known colour, no hot corner and no banners, set before the shell starts.
-    gsettings set org.gnome.desktop.background picture-uri ''
-    gsettings set org.gnome.desktop.background picture-uri-dark ''
-    gsettings set org.gnome.desktop.background picture-options none
-    gsettings set org.gnome.desktop.background color-shading-type solid
-    gsettings set org.gnome.desktop.background primary-color '#000000'
-    gsettings set org.gnome.desktop.interface enable-hot-corners false
-    gsettings set org.gnome.desktop.notifications show-banners false
-    gsettings set org.gnome.desktop.session idle-delay 0
-    gsettings set org.gnome.desktop.screensaver lock-enabled false
-    background_program gnome-shell gnome-shell --headless --wayland --no-x11 \
-        --virtual-monitor "${desktop_width}x$desktop_height"
-    local shell=$last_pid
-    if ! within 400 name_owned org.gnome.Mutter.RemoteDesktop; then
-        kill -0 "$shell" 2>/dev/null || skip "gnome-shell cannot start here: $(tail -n 3 "$work/gnome-shell.log" | tr '\n' ' ')"
-        fail "gnome-shell did not start"
-    fi
-    within 100 eval 'compgen -G "$XDG_RUNTIME_DIR/wayland-[0-9]" >/dev/null' || fail "gnome-shell has no Wayland socket"
-    WAYLAND_DISPLAY=$(basename "$(compgen -G "$XDG_RUNTIME_DIR/wayland-[0-9]" | head -n1)")
-    export WAYLAND_DISPLAY
-    start_input "$bin/mutterinput"
-    # It starts in the overview; Escape leaves it.
-    within 300 gnome_shell_started || fail "gnome-shell did not finish starting"
-    desktop_keys Escape
-    within 50 gnome_overview_hidden || fail "the overview stays"
-}
-
-gnome_pixel_is() {
-    local answer
-    echo "pixel $1 $2" >&7
-    read -r -t 10 -u 8 answer || fail "mutterinput did not answer"
-    [ "$answer" = "${3^^}" ]
-}
-
-gnome_shell_started() {
-    gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
-        --method org.freedesktop.DBus.Properties.Get org.gnome.Shell OverviewActive >/dev/null 2>&1
-}
-
-gnome_overview_hidden() {
-    gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
-        --method org.freedesktop.DBus.Properties.Get org.gnome.Shell OverviewActive 2>/dev/null | grep -q false
-}
-
-# --- KWin ----------------------------------------------------------------------
-
-start_kde() {
-    command -v kwin_wayland >/dev/null || skip "kwin_wayland is not installed"
-    compgen -G "/usr/lib/*/qt5/plugins/platforms/libqwayland-generic.so" >/dev/null \
-        || skip "Qt 5's Wayland platform (qtwayland5), which the KDE portal needs, is not installed"
-    [ -x "$bin/kwininput" ] || skip "kwininput was not built"
-    [ -x "$bin/solidwindow" ] || skip "solidwindow was not built"
-    # The binary carries a file capability; where the bounding set lacks it (a
-    # container), it cannot be run, and a plain copy can.
-    cp "$(command -v kwin_wayland)" "$bin/kwin_wayland"
-    export XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
-    export WAYLAND_DISPLAY=tintbox-kwin
-    start_kwin O2
-    start_input "$bin/kwininput"
-}
-
-# KWin with the given compositing (O2: OpenGL 2, Q: QPainter).
-start_kwin() {
-    # Fake input and screenshots for every client.
-    KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 KWIN_COMPOSE=$1 \
-        background_program kwin "$bin/kwin_wayland" --virtual \
-        --socket "$WAYLAND_DISPLAY" --width "$desktop_width" --height "$desktop_height" --no-lockscreen
-    kwin_pid=$last_pid
-    if ! within 300 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"; then
-        kill -0 "$kwin_pid" 2>/dev/null || skip "KWin cannot start here: $(tail -n 3 "$work/kwin.log" | tr '\n' ' ')"
-        fail "KWin did not start"
-    fi
-    within 300 name_owned org.kde.KWin || fail "KWin is not on the bus"
-}
-
-# --- The known colour ------------------------------------------------------------
-
-solid_pid=""
-desktop_background() {
-    case $DESKTOP_NAME in
-    sway)
-        swaymsg "output * bg #$1 solid_color" >/dev/null
-        within 50 sway_pixel_is 5 5 "$1" || fail "the background did not turn #$1"
-        ;;
-    gnome)
-        gsettings set org.gnome.desktop.background primary-color "#$1"
-        within 50 gnome_pixel_is $((desktop_width - 10)) 500 "$1" || fail "the background did not turn #$1"
-        ;;
-    kde)
-        # KWin alone draws black: one window of the colour over everything,
-        # for the whole session.
-        if [ -z "$solid_pid" ]; then
-            mkfifo "$work/solid"
-            QT_QPA_PLATFORM=wayland "$bin/solidwindow" <"$work/solid" >"$work/solid.out" 2>"$work/solid.log" &
-            solid_pid=$!
-            desktop_pids+=($!)
-            exec 9>"$work/solid"
-        fi
-        local shown
-        shown=$(grep -c shown "$work/solid.out" || true)
-        echo "$1" >&9
-        within 100 eval '[ "$(grep -c shown "$work/solid.out")" -gt '"$shown"' ]' \
-            || fail "the window of #$1 did not show"
-        ;;
-    esac
-}

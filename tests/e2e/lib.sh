@@ -371,6 +371,27 @@ wait_loupe() {
     wait_window_type TOOLTIP "the loupe"
 }
 
+# The loupe stands beside the pointer, clear of the pixels it shows, and its
+# framed centre shows the pixel under the pointer.
+check_loupe() {
+    local loupe=$1 x=$2 y=$3 expected=$4 _
+    for _ in $(seq 100); do
+        window_position "$loupe"
+        [ "$win_x" -gt $((x + 4)) ] && [ "$win_y" -gt $((y + 4)) ] && break
+        sleep 0.05
+    done
+    [ "$win_x" -gt $((x + 4)) ] && [ "$win_y" -gt $((y + 4)) ] \
+        || fail "the loupe at $win_x,$win_y is not beside the pointer at $x,$y"
+    # Each pixel shows as a square of 11, the centre one framed by a line of
+    # black and one of white; inside them lies its colour.
+    for _ in $(seq 100); do
+        snapshot
+        [ "$(pixel $((win_x + 1 + 4 * 11 + 5)) $((win_y + 1 + 4 * 11 + 5)))" = "$expected" ] && return 0
+        sleep 0.05
+    done
+    fail "the loupe's centre shows $(pixel $((win_x + 50)) $((win_y + 50))), expected $expected"
+}
+
 # Waits until no loupe is shown.
 wait_no_loupe() {
     local id shown _
@@ -416,4 +437,27 @@ CONF
     bus_pid=$(head -n1 "$work/bus.pid")
     DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.address")
     export DBUS_SESSION_BUS_ADDRESS
+}
+
+# The stand-in desktop portal ($fakeportal) on the bus of start_bus, in the
+# mode given; its calls go to $work/portal.out. stop_portal ends it (a test's
+# test_cleanup calls it).
+portal_pid=""
+start_portal() {
+    "$fakeportal" "$@" >"$work/portal.out" 2>&1 &
+    portal_pid=$!
+    for _ in $(seq 100); do
+        grep -q ready "$work/portal.out" && return 0
+        kill -0 "$portal_pid" 2>/dev/null || fail "fakeportal ended: $(cat "$work/portal.out")"
+        sleep 0.05
+    done
+    fail "fakeportal is not ready"
+}
+
+stop_portal() {
+    if [ -n "$portal_pid" ]; then
+        kill "$portal_pid" 2>/dev/null || true
+        wait "$portal_pid" 2>/dev/null || true
+        portal_pid=""
+    fi
 }

@@ -12,26 +12,7 @@
 fakeportal=$(realpath "${2:?usage: $0 TINTBOX FAKEPORTAL}")
 need_tools dbus-daemon xsetroot
 
-portal_pid=""
-stop_portal() {
-    if [ -n "$portal_pid" ]; then
-        kill "$portal_pid" 2>/dev/null || true
-        wait "$portal_pid" 2>/dev/null || true
-        portal_pid=""
-    fi
-}
 test_cleanup() { stop_portal; }
-
-start_portal() {
-    "$fakeportal" "$@" >"$work/portal.out" 2>&1 &
-    portal_pid=$!
-    for _ in $(seq 100); do
-        grep -q ready "$work/portal.out" && return 0
-        kill -0 "$portal_pid" 2>/dev/null || fail "fakeportal ended: $(cat "$work/portal.out")"
-        sleep 0.05
-    done
-    fail "fakeportal is not ready"
-}
 
 start_pick() {
     make_folder none
@@ -64,9 +45,10 @@ grep -q "^PickColor parent= " "$work/portal.out" \
     || fail "the portal was asked for a window's dialog: $(cat "$work/portal.out")"
 stop_portal
 
-# Escape in the desktop's picker, after a while, whatever the code.
+# A quick Escape in the desktop's picker, 0.3 s after the request, whatever
+# the code (no back end known here: the time tells).
 for response in 1 2; do
-    start_portal late "$response" 900
+    start_portal late "$response" 300
     start_pick
     expect_output "the user's cancel ($response)" 1 ""
     [ -z "$(said)" ] || fail "the user's cancel ($response): $(said)"

@@ -6,8 +6,8 @@
 # - `tintbox --pick`, in the default format at the centre of the screen and in
 #   a CSS form elsewhere, prints the colour clicked and shows nothing of its
 #   own: it makes no window at all (its Wayland requests say so).
-# - Escape in the desktop's picker: exit 1, nothing printed, shown or asked
-#   of the portal after it.
+# - A quick Escape in the desktop's picker (0.3 s after the call): exit 1,
+#   nothing printed, shown or asked of the portal after it.
 # - `--pick --copy`: the code pastes into another program afterwards, and
 #   `$(tintbox --pick --copy)` returns at once.
 # - A desktop whose picker cannot run: exit 2 and one line, nothing shown.
@@ -66,6 +66,29 @@ calls_so_far() {
     portal_calls | wc -l
 }
 
+# Ctrl+E in the window until the portal is asked: a key that came before the
+# window had the keyboard went nowhere.
+pick_in_window() {
+    local calls=$1 _
+    for _ in 1 2 3 4 5; do
+        desktop_keys ctrl+e
+        within 30 eval '[ "$(calls_so_far)" -gt '"$calls"' ]' && return 0
+    done
+    fail "window: Ctrl+E did not reach the window"
+}
+
+# Ctrl+T in the window until the clipboard holds the code: a colour that
+# came late is still copied, and a key that went elsewhere (wl-copy takes the
+# keyboard for a moment on GNOME) is pressed again.
+copy_until() {
+    local expected=$1 what=$2 _
+    for _ in $(seq 20); do
+        desktop_keys ctrl+t
+        within 5 eval '[ "$(desktop_paste)" = "$expected" ]' && return 0
+    done
+    fail "$what: the clipboard holds \"$(desktop_paste)\", expected \"$expected\""
+}
+
 # --- The cases ------------------------------------------------------------------
 
 # The main window's pick, read back through its Ctrl+T.
@@ -82,29 +105,25 @@ case_window() {
     local window=$!
     desktop_pids+=($!)
     within 150 grep -q 'xdg_toplevel@[0-9]*\.configure' "$work/window.err" || fail "window: no window"
-    sleep 1
     calls=$(calls_so_far)
-    desktop_keys ctrl+e
+    pick_in_window "$calls"
     # Clear of the window, wherever the desktop placed it.
-    picker_click $((calls + 1)) 1200 720
-    sleep 1
-    desktop_keys ctrl+t
-    within 50 eval '[ "$(desktop_paste)" = "#2B2D42" ]' \
-        || fail "window: the clipboard holds \"$(desktop_paste)\", expected \"#2B2D42\""
+    picker_click "$(calls_so_far)" 1200 720
+    copy_until "#2B2D42" window
 
-    # Escape in the desktop's picker: nothing changes, nothing more shows.
+    # A quick Escape in the desktop's picker: nothing changes, nothing more
+    # shows. The window answers Ctrl+T after the portal's answer, and nothing
+    # else came before it.
     desktop_background 0B6E4F
     calls=$(calls_so_far)
-    desktop_keys ctrl+e
-    picker_escape $((calls + 1))
-    sleep 1
-    [ "$(grep -c '\.get_toplevel(' "$work/window.err")" -eq 1 ] || fail "window: Escape showed a window: $(grep -E 'get_toplevel|set_title' "$work/window.err" | tr '\n' ' ')"
-    [ "$(calls_so_far)" -eq $((calls + 1)) ] || fail "window: Escape led to another call of the portal"
+    pick_in_window "$calls"
+    calls=$(calls_so_far)
+    picker_escape "$calls"
     desktop_copy "nothing copied"
-    sleep 1
-    desktop_keys ctrl+t
-    within 50 eval '[ "$(desktop_paste)" = "#2B2D42" ]' \
-        || fail "window: after Escape the clipboard holds \"$(desktop_paste)\", expected \"#2B2D42\""
+    copy_until "#2B2D42" "window after Escape"
+    [ "$(grep -c '\.get_toplevel(' "$work/window.err")" -eq 1 ] || fail "window: Escape showed a window: $(grep -E 'get_toplevel|set_title' "$work/window.err" | tr '\n' ' ')"
+    [ "$(calls_so_far)" -eq "$calls" ] || fail "window: Escape led to another call of the portal"
+    echo "$DESKTOP_NAME: Escape in the window's pick answered $(portal_answers | tail -n 1), $(answer_ms) ms after the call"
     kill "$window"
 }
 
@@ -164,7 +183,6 @@ case_escape() {
     [ -z "$(said escape)" ] || fail "escape: said \"$(said escape)\""
     made_no_window escape
     echo "$DESKTOP_NAME: Escape answered $(portal_answers | tail -n 1), $(answer_ms) ms after the call"
-    sleep 1
     [ "$(calls_so_far)" -eq $((calls + 1)) ] || fail "escape: the portal was asked again: $(portal_calls | tail -n +$((calls + 1)) | tr '\n' ' ')"
 }
 
@@ -221,14 +239,6 @@ case_broken() {
     made_no_window broken
     echo "$DESKTOP_NAME: a picker that cannot run: $(said broken)"
     echo "$DESKTOP_NAME: the portal answered $(portal_answers | tail -n 1) $(answer_ms) ms after the call"
-}
-
-# The time from the last call of the portal to its last answer.
-answer_ms() {
-    local called answered
-    called=$(grep 'member=PickColor' "$work/portal-traffic.log" | tail -n 1 | sed 's/.*time=\([0-9.]*\).*/\1/')
-    answered=$(grep 'member=Response' "$work/portal-traffic.log" | tail -n 1 | sed 's/.*time=\([0-9.]*\).*/\1/')
-    awk -v a="$answered" -v c="$called" 'BEGIN { printf "%d", (a - c) * 1000 }'
 }
 
 if [ "${1:-}" = --session ]; then

@@ -34,27 +34,6 @@ expect_colour() {
     expect_clipboard "$decimal" "$what, Ctrl+R"
 }
 
-# The loupe stands beside the pointer, clear of the pixels it shows, and its
-# framed centre shows the pixel under the pointer.
-check_loupe() {
-    local loupe=$1 x=$2 y=$3 expected=$4 _
-    for _ in $(seq 100); do
-        window_position "$loupe"
-        [ "$win_x" -gt $((x + 4)) ] && [ "$win_y" -gt $((y + 4)) ] && break
-        sleep 0.05
-    done
-    [ "$win_x" -gt $((x + 4)) ] && [ "$win_y" -gt $((y + 4)) ] \
-        || fail "the loupe at $win_x,$win_y is not beside the pointer at $x,$y"
-    # Each pixel shows as a square of 11, the centre one framed by a line of
-    # black and one of white; inside them lies its colour.
-    for _ in $(seq 100); do
-        snapshot
-        [ "$(pixel $((win_x + 1 + 4 * 11 + 5)) $((win_y + 1 + 4 * 11 + 5)))" = "$expected" ] && return 0
-        sleep 0.05
-    done
-    fail "the loupe's centre shows $(pixel $((win_x + 50)) $((win_y + 50))), expected $expected"
-}
-
 # Ctrl+E, a click on the root window outside the program's window.
 xsetroot -solid '#3A7BC8'
 xdotool mousemove 40 40

@@ -10,26 +10,7 @@
 fakeportal=$(realpath "${2:?usage: $0 TINTBOX FAKEPORTAL}")
 need_tools dbus-daemon xsetroot
 
-portal_pid=""
-stop_portal() {
-    if [ -n "$portal_pid" ]; then
-        kill "$portal_pid" 2>/dev/null || true
-        wait "$portal_pid" 2>/dev/null || true
-        portal_pid=""
-    fi
-}
 test_cleanup() { stop_portal; }
-
-start_portal() {
-    "$fakeportal" "$@" >"$work/portal.out" 2>&1 &
-    portal_pid=$!
-    for _ in $(seq 100); do
-        grep -q ready "$work/portal.out" && return 0
-        kill -0 "$portal_pid" 2>/dev/null || fail "fakeportal ended: $(cat "$work/portal.out")"
-        sleep 0.05
-    done
-    fail "fakeportal is not ready"
-}
 
 start_x
 start_bus

@@ -3,28 +3,20 @@
 // clients neither, so a picker on it could never be clicked. The pointer is a
 // device of the wlr virtual pointer protocol, which the compositor's own seat
 // commands then move and click; the keyboard, of the virtual keyboard
-// protocol, types what standard input asks, one line at a time:
-//
-//   29+18 1     chords of evdev key codes: Ctrl+E (pressed in order, let go
-//               in reverse), then Escape
-//
-// Prints "ready" once the compositor has both devices, and "done" after each
-// line once the compositor has taken its keys. One keyboard serves every line:
-// keyboards that come and go confuse clients that read the keymap as they
-// start.
+// protocol, types the keys of waylandinput.h's lines. One keyboard serves
+// every line: keyboards that come and go confuse clients that read the keymap
+// as they start.
 //
 // Debian ships no description of these protocols for wayland-scanner, so their
 // interfaces are written out here as the scanner would write them.
 
+#include "waylandinput.h"
+
 #include <wayland-client.h>
 #include <xkbcommon/xkbcommon.h>
 
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <iostream>
-#include <sstream>
-#include <string>
-#include <vector>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -78,27 +70,10 @@ struct Globals
     wl_proxy *keyboardManager = nullptr;
 };
 
-void global(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t)
-{
-    auto *globals = static_cast<Globals *>(data);
-    if (std::strcmp(interface, wl_seat_interface.name) == 0 && !globals->seat)
-        globals->seat = static_cast<wl_seat *>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
-    else if (std::strcmp(interface, pointerManagerInterface.name) == 0)
-        globals->pointerManager = static_cast<wl_proxy *>(wl_registry_bind(registry, name, &pointerManagerInterface, 1));
-    else if (std::strcmp(interface, keyboardManagerInterface.name) == 0)
-        globals->keyboardManager = static_cast<wl_proxy *>(wl_registry_bind(registry, name, &keyboardManagerInterface, 1));
-}
-
-void globalRemove(void *, wl_registry *, uint32_t)
-{
-}
-
-const wl_registry_listener registryListener = {global, globalRemove};
-
 // The default keymap (evdev rules, a US keyboard), handed over in a file, and
 // the state that tells the modifiers after each key: the compositor takes
 // them from the keyboard as they are sent.
-struct Keyboard
+struct Keyboard : public WaylandInput::Devices
 {
     wl_proxy *device = nullptr;
     xkb_context *context = nullptr;
@@ -124,9 +99,11 @@ struct Keyboard
         return written;
     }
 
-    void key(uint32_t time, uint32_t code, bool pressed)
+    uint32_t time = 0;
+
+    void key(uint32_t code, bool pressed) override
     {
-        wl_proxy_marshal(device, Key, time, code,
+        wl_proxy_marshal(device, Key, ++time, code,
                          uint32_t(pressed ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED));
         // Evdev codes are the keymap's less 8.
         xkb_state_update_key(state, code + 8, pressed ? XKB_KEY_DOWN : XKB_KEY_UP);
@@ -141,50 +118,28 @@ struct Keyboard
 
 int main()
 {
-    wl_display *display = wl_display_connect(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "virtualinput: no Wayland display\n");
-        return 1;
-    }
+    WaylandInput input("virtualinput");
     Globals globals;
-    wl_registry *registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &registryListener, &globals);
-    wl_display_roundtrip(display);
-    if (!globals.seat || !globals.pointerManager || !globals.keyboardManager) {
-        std::fprintf(stderr, "virtualinput: the compositor offers no seat or no virtual input\n");
+    const bool connected = input.connect([&](wl_registry *registry, uint32_t name, const char *interface,
+                                             uint32_t) {
+        if (std::strcmp(interface, wl_seat_interface.name) == 0 && !globals.seat)
+            globals.seat = static_cast<wl_seat *>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+        else if (std::strcmp(interface, pointerManagerInterface.name) == 0)
+            globals.pointerManager =
+                static_cast<wl_proxy *>(wl_registry_bind(registry, name, &pointerManagerInterface, 1));
+        else if (std::strcmp(interface, keyboardManagerInterface.name) == 0)
+            globals.keyboardManager =
+                static_cast<wl_proxy *>(wl_registry_bind(registry, name, &keyboardManagerInterface, 1));
+    });
+    if (!connected)
         return 1;
-    }
+    if (!globals.seat || !globals.pointerManager || !globals.keyboardManager)
+        return input.fail("the compositor offers no seat or no virtual input"), 1;
     wl_proxy_marshal_constructor(globals.pointerManager, 0, &virtualPointerInterface, globals.seat, nullptr);
     Keyboard keyboard;
     keyboard.device =
         wl_proxy_marshal_constructor(globals.keyboardManager, 0, &virtualKeyboardInterface, globals.seat, nullptr);
-    if (!keyboard.start() || wl_display_roundtrip(display) < 0) {
-        std::fprintf(stderr, "virtualinput: the devices were not made\n");
-        return 1;
-    }
-    std::printf("ready\n");
-    std::fflush(stdout);
-
-    uint32_t time = 0;
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        std::istringstream chords(line);
-        std::string chord;
-        while (chords >> chord) {
-            std::vector<uint32_t> keys;
-            std::istringstream codes(chord);
-            std::string code;
-            while (std::getline(codes, code, '+'))
-                keys.push_back(uint32_t(std::stoul(code)));
-            for (const uint32_t key : keys)
-                keyboard.key(++time, key, true);
-            for (auto key = keys.rbegin(); key != keys.rend(); ++key)
-                keyboard.key(++time, *key, false);
-        }
-        if (wl_display_roundtrip(display) < 0)
-            return 1;
-        std::printf("done\n");
-        std::fflush(stdout);
-    }
-    return 0;
+    if (!keyboard.start() || !input.roundtrip())
+        return input.fail("the devices were not made"), 1;
+    return input.serve(keyboard);
 }

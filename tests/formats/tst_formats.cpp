@@ -211,18 +211,21 @@ void tst_Formats::dialogShowsFaults_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("preview");  // a part of it
     QTest::addColumn<QString>("problem");  // a part of it; empty: Save is enabled
+    QTest::addColumn<QString>("colour");   // shown meanwhile; empty: tomato stays
 
     QTest::newRow("unknown placeholder") << "A" << "rgb({r} {nope})" << "Character 10: unknown placeholder"
-                                         << "character 10";
+                                         << "character 10" << QString();
     QTest::newRow("unclosed brace") << "A" << "vec3({r:f3}, {g" << "Character 14: a \"{\" that is never closed"
-                                    << "never closed";
-    QTest::newRow("bad decimals") << "A" << "{r:f10}" << "Character 4: bad decimals" << "bad decimals";
-    QTest::newRow("empty template") << "A" << "" << "Character 1: the template is empty" << "empty";
-    QTest::newRow("built-in name") << "html" << "{hex}" << "FF6347" << "built-in format";
-    QTest::newRow("taken name") << "Qt" << "{hex}" << "FF6347" << "names another format";
-    QTest::newRow("no name") << "" << "{hex}" << "FF6347" << "needs a name";
-    QTest::newRow("fine") << "Mine" << "{{{hex:x}}}" << "{ff6347}" << "";
-    QTest::newRow("no CSS name is no fault") << "B" << "{name}" << "" << "";
+                                    << "never closed" << QString();
+    QTest::newRow("bad decimals") << "A" << "{r:f10}" << "Character 4: bad decimals" << "bad decimals" << QString();
+    QTest::newRow("empty template") << "A" << "" << "Character 1: the template is empty" << "empty" << QString();
+    QTest::newRow("built-in name") << "html" << "{hex}" << "FF6347" << "built-in format" << QString();
+    QTest::newRow("taken name") << "Qt" << "{hex}" << "FF6347" << "names another format" << QString();
+    QTest::newRow("no name") << "" << "{hex}" << "FF6347" << "needs a name" << QString();
+    QTest::newRow("fine") << "Mine" << "{{{hex:x}}}" << "{ff6347}" << "" << QString();
+    QTest::newRow("CSS name") << "B" << "{name}" << "tomato" << "" << QString();
+    QTest::newRow("no CSS name is no fault") << "B" << "{name}" << "#010203 has no CSS name: nothing to copy" << ""
+                                             << "010203";
 }
 
 void tst_Formats::dialogShowsFaults()
@@ -231,13 +234,19 @@ void tst_Formats::dialogShowsFaults()
     QFETCH(QString, text);
     QFETCH(QString, preview);
     QFETCH(QString, problem);
+    QFETCH(QString, colour);
+    QVERIFY(!preview.isEmpty());
 
-    // Given the dialog on tomato and a format added
+    // Given the dialog on tomato, or on the colour given, and a format added
     WindowUnderTest w;
     QVERIFY(w.start());
     GridPart::find(w.window(), QStringLiteral("lblSColor_%1").arg(TomatoSwatch)).press(Qt::LeftButton);
     CopyFormatsDialog *dialog = openDialog(w);
     QVERIFY(dialog);
+    if (!colour.isEmpty()) {
+        const QColor c(u'#' + colour);
+        dialog->setColour({c.red(), c.green(), c.blue()});
+    }
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("addButton")), Qt::LeftButton);
 
     // When its name and template are typed

@@ -627,7 +627,10 @@ void tst_Repaint::restoredWindowMatches()
     QFETCH(QString, style);
 
     // Given a window under the style whose fields and sliders were repainted
-    // with the pointer off the bars
+    // with the pointer off the bars, and the keyboard focus on the swatches:
+    // a minimize takes the focus away and the restore gives it back, after
+    // which the Adwaita styles leave a focused line edit's ring a shade off,
+    // also where the field paints as any line edit does
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X server");
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
@@ -637,6 +640,7 @@ void tst_Repaint::restoredWindowMatches()
     WindowUnderTest w;
     QVERIFY(w.start());
     clickSwatches(w, {92, 7, 128, 40});
+    GridPart::find(w.window(), QStringLiteral("lblSColor_7")).grid()->setFocus(Qt::TabFocusReason);
     QVERIFY(settle(w.window()));
 
     // When it is minimized and restored: unmapped and mapped again, as a
@@ -645,6 +649,11 @@ void tst_Repaint::restoredWindowMatches()
     const QString sync = QStringLiteral("--sync");
     QCOMPARE(QProcess::execute(xdotool, {QStringLiteral("windowunmap"), sync, id}), 0);
     QTRY_VERIFY(!w.window().windowHandle()->isExposed());
+    // The toolkit takes a lost focus for gone only a while later, in case it
+    // comes straight back; until then the window still counts as active, and
+    // the wait for its activation below would end at once, before the focus
+    // came back, or not, as the machine's load has it.
+    QTRY_VERIFY(!w.window().isActiveWindow());
     QCOMPARE(QProcess::execute(xdotool, {QStringLiteral("windowmap"), sync, id}), 0);
     QVERIFY(QTest::qWaitForWindowExposed(&w.window()));
     QVERIFY(w.activate());

@@ -9,9 +9,9 @@
 //   fakeportal other            PickColor and Screenshot end some other way
 //                               (response 2) at once, as the portal answers
 //                               where its backend fails
-//   fakeportal nopicker URI     PickColor ends with response 2 at once, as the
-//                               portal answers where its backend has no colour
-//                               picker; Screenshot answers the URI
+//   fakeportal nopicker URI     its back end has no colour picker: PickColor
+//                               ends with response 2 at once, as the portal
+//                               answers then; Screenshot answers the URI
 //   fakeportal late N MS        PickColor returns its request at once, which
 //                               answers response N (no results) MS
 //                               milliseconds later
@@ -31,6 +31,10 @@
 //   fakeportal screenshot URI   version 1, without PickColor; Screenshot answers
 //                               the URI
 //   fakeportal unknown URI      says version 2 but has no PickColor after all
+//
+// With FAKEPORTAL_BACKEND set in its environment it is the portal's back end
+// too: it owns that bus name, and its object offers the back end's Screenshot
+// interface, with PickColor unless the mode is nopicker.
 //
 // It runs until it is killed; whoever starts it ends it.
 
@@ -79,9 +83,16 @@ public:
             methods += QStringLiteral(
                 "<method name=\"PickColor\"><arg type=\"s\" direction=\"in\"/>"
                 "<arg type=\"a{sv}\" direction=\"in\"/><arg type=\"o\" direction=\"out\"/></method>");
+        QString backend;
+        if (qEnvironmentVariableIsSet("FAKEPORTAL_BACKEND")) {
+            backend = QStringLiteral("<interface name=\"org.freedesktop.impl.portal.Screenshot\">"
+                                     "<method name=\"Screenshot\"/>%1</interface>")
+                          .arg(m_mode == QLatin1String("nopicker") ? QString()
+                                                                    : QStringLiteral("<method name=\"PickColor\"/>"));
+        }
         return QStringLiteral("<interface name=\"%1\">%2<property name=\"version\" type=\"u\" "
-                              "access=\"read\"/></interface>")
-            .arg(ScreenshotInterface, methods);
+                              "access=\"read\"/></interface>%3")
+            .arg(ScreenshotInterface, methods, backend);
     }
 
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
@@ -310,7 +321,9 @@ int main(int argc, char *argv[])
     }
     FakePortal portal(args[0], args.mid(1));
     if (!bus.registerVirtualObject(DesktopPath, &portal, QDBusConnection::SubPath)
-        || !bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"))) {
+        || !bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"))
+        || (qEnvironmentVariableIsSet("FAKEPORTAL_BACKEND")
+            && !bus.registerService(qEnvironmentVariable("FAKEPORTAL_BACKEND")))) {
         std::fprintf(stderr, "fakeportal: cannot own the portal's name\n");
         return 1;
     }

@@ -10,6 +10,8 @@
 #include "editorspies.h"
 #include "fieldedit.h"
 #include "loupe.h"
+#include "colorpick.h"
+#include "portalbackend.h"
 #include "portalpicker.h"
 #include "windowundertest.h"
 
@@ -87,14 +89,72 @@ private:
 
 bool busRunning = false;
 
-// The stand-in portal in one mode; see fakeportal.cpp.
+// Portal files as Debian 12 installs them, for the back ends the stand-in
+// portal plays. Read where the program looks for them
+// ($XDG_DESKTOP_PORTAL_DIR), with the session's desktop ($XDG_CURRENT_DESKTOP)
+// set by each test; by default none, and no back end runs.
+class PortalFiles
+{
+public:
+    bool write()
+    {
+        const QList<std::pair<QString, QByteArray>> files{
+            {"gnome", "[portal]\nDBusName=org.freedesktop.impl.portal.desktop.gnome\n"
+                      "Interfaces=org.freedesktop.impl.portal.Account;org.freedesktop.impl.portal.Screenshot;\n"
+                      "UseIn=gnome\n"},
+            {"gtk", "[portal]\nDBusName=org.freedesktop.impl.portal.desktop.gtk\n"
+                    "Interfaces=org.freedesktop.impl.portal.FileChooser;org.freedesktop.impl.portal.Access;\n"
+                    "UseIn=gnome\n"},
+            {"kde", "[portal]\nDBusName=org.freedesktop.impl.portal.desktop.kde\n"
+                    "Interfaces=org.freedesktop.impl.portal.Access;org.freedesktop.impl.portal.Screenshot\n"
+                    "UseIn=KDE\n"},
+            {"wlr", "[portal]\nDBusName=org.freedesktop.impl.portal.desktop.wlr\n"
+                    "Interfaces=org.freedesktop.impl.portal.Screenshot;org.freedesktop.impl.portal.ScreenCast;\n"
+                    "UseIn=wlroots;sway;Wayfire;river;phosh;Hyprland;\n"},
+        };
+        for (const auto &[name, bytes] : files) {
+            QFile file(m_dir.filePath(name + QStringLiteral(".portal")));
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                return false;
+        }
+        qputenv("XDG_DESKTOP_PORTAL_DIR", QFile::encodeName(m_dir.path()));
+        return m_dir.isValid();
+    }
+
+    // The bus name of the back end the portal chooses on the given desktop.
+    static QString backendOf(const QString &desktop)
+    {
+        if (desktop == QLatin1String("GNOME"))
+            return QStringLiteral("org.freedesktop.impl.portal.desktop.gnome");
+        if (desktop == QLatin1String("KDE"))
+            return QStringLiteral("org.freedesktop.impl.portal.desktop.kde");
+        if (desktop == QLatin1String("sway"))
+            return QStringLiteral("org.freedesktop.impl.portal.desktop.wlr");
+        return QString();
+    }
+
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+PortalFiles *portalFiles = nullptr;
+
+// The stand-in portal in one mode; see fakeportal.cpp. On a desktop of the
+// portal files it is that desktop's back end too; otherwise no back end runs.
 class FakePortal
 {
 public:
-    explicit FakePortal(const QStringList &arguments)
+    explicit FakePortal(const QStringList &arguments, const QString &desktop = QString())
     {
         endWithParent(m_process);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!desktop.isEmpty())
+            environment.insert(QStringLiteral("FAKEPORTAL_BACKEND"), PortalFiles::backendOf(desktop));
+        m_process.setProcessEnvironment(environment);
+        qputenv("XDG_CURRENT_DESKTOP", desktop.toUtf8());
         m_process.start(QStringLiteral(FAKEPORTAL_PATH), arguments);
         m_ready = m_process.waitForStarted() && m_process.waitForReadyRead(10000)
                   && m_process.readLine().trimmed() == "ready";
@@ -266,6 +326,8 @@ private slots:
     void answerEntersLikeSwatch_data();
     void answerEntersLikeSwatch();
     void oldPortalAnswersOnItsOwnPath();
+    void backendChosenAsThePortalDoes_data();
+    void backendChosenAsThePortalDoes();
     void endWithoutColour_data();
     void endWithoutColour();
     void failuresAreReported_data();
@@ -451,35 +513,75 @@ void tst_PortalPick::oldPortalAnswersOnItsOwnPath()
     QVERIFY(w.messages().isEmpty());
 }
 
+void tst_PortalPick::backendChosenAsThePortalDoes_data()
+{
+    QTest::addColumn<QStringList>("desktops");  // as XDG_CURRENT_DESKTOP lists them
+    QTest::addColumn<QString>("backend");
+
+    QTest::newRow("GNOME") << QStringList{"GNOME"} << "org.freedesktop.impl.portal.desktop.gnome";
+    QTest::newRow("any case") << QStringList{"kde"} << "org.freedesktop.impl.portal.desktop.kde";
+    QTest::newRow("sway") << QStringList{"sway"} << "org.freedesktop.impl.portal.desktop.wlr";
+    QTest::newRow("the first desktop with one") << QStringList{"ubuntu", "KDE", "GNOME"}
+                                                << "org.freedesktop.impl.portal.desktop.kde";
+    // gtk's names GNOME but takes no screenshots.
+    QTest::newRow("none names it: the first by file name")
+        << QStringList{"Unity"} << "org.freedesktop.impl.portal.desktop.gnome";
+    QTest::newRow("no desktop") << QStringList() << "org.freedesktop.impl.portal.desktop.gnome";
+}
+
+void tst_PortalPick::backendChosenAsThePortalDoes()
+{
+    QFETCH(QStringList, desktops);
+    QFETCH(QString, backend);
+
+    // Given the portal files of GNOME, gtk, KDE and wlroots, when the
+    // back end for screenshots is chosen on the desktops, then it is the
+    // portal's choice
+    QCOMPARE(PortalBackend::screenshotBackend(portalFiles->path(), desktops), backend);
+    // And in a folder without portal files there is none
+    QTemporaryDir empty;
+    QCOMPARE(PortalBackend::screenshotBackend(empty.path(), desktops), QString());
+}
+
 void tst_PortalPick::endWithoutColour_data()
 {
+    QTest::addColumn<QString>("desktop");  // whose back end the portal has; empty for one unknown
     QTest::addColumn<QStringList>("portal");
     QTest::addColumn<QString>("cause");  // part of the message; empty for a cancel
 
-    const QString late = QString::number(PortalPicker::QuickAnswerMs + 400);
+    // A quick Escape: the user's cancel answered 300 ms after the call.
+    const QString quick = QStringLiteral("300");
     const QString pickerCannotRun = QStringLiteral("the desktop's colour picker cannot run here");
-    // A picker that cannot run ends at once: KDE's backend answers 1 (KWin
-    // without OpenGL compositing), GNOME's and the wlr backend 2. Nothing
-    // else is tried: no screenshot, no second picker.
-    QTest::newRow("1 at once: cannot run") << QStringList{"cancel"} << pickerCannotRun;
-    QTest::newRow("2 at once: cannot run") << QStringList{"nopicker", "file:///nonexistent.png"} << pickerCannotRun;
-    // Later it was the user: Escape answers 1 on GNOME and KDE, 2 on wlroots.
-    QTest::newRow("1 later: the user's cancel") << QStringList{"late", "1", late} << QString();
-    QTest::newRow("2 later: the user's cancel") << QStringList{"late", "2", late} << QString();
+    // GNOME's back end answers 1 for Escape and 2 for a failure, at any time.
+    QTest::newRow("GNOME, 1 at once: the user's cancel") << "GNOME" << QStringList{"cancel"} << QString();
+    QTest::newRow("GNOME, 2 later: cannot run") << "GNOME" << QStringList{"late", "2", quick} << pickerCannotRun;
+    // KDE's answers 1 for both, also where KWin cannot run its picker, and
+    // the wlr back end 2 for both: a picker that cannot run ends at once.
+    // Nothing else is tried: no screenshot, no second picker.
+    QTest::newRow("KDE, 1 at once: cannot run") << "KDE" << QStringList{"cancel"} << pickerCannotRun;
+    QTest::newRow("KDE, 1 at 300 ms: the user's cancel") << "KDE" << QStringList{"late", "1", quick} << QString();
+    QTest::newRow("wlroots, 2 at once: cannot run") << "sway" << QStringList{"other"} << pickerCannotRun;
+    QTest::newRow("wlroots, 2 at 300 ms: the user's cancel") << "sway" << QStringList{"late", "2", quick}
+                                                              << QString();
+    // A back end not known: the time alone.
+    QTest::newRow("unknown, 1 at once: cannot run") << "" << QStringList{"cancel"} << pickerCannotRun;
+    QTest::newRow("unknown, 2 at 300 ms: the user's cancel") << "" << QStringList{"late", "2", quick} << QString();
     // The same for the screenshot of a portal without a colour picker.
     QTest::newRow("screenshot, 2 at once: cannot run")
-        << QStringList{"latescreenshot", "2", "0"} << QStringLiteral("the desktop's screenshot tool cannot run here");
-    QTest::newRow("screenshot, 1 later: the user's cancel") << QStringList{"latescreenshot", "1", late} << QString();
+        << "" << QStringList{"latescreenshot", "2", "0"} << QStringLiteral("the desktop's screenshot tool cannot run here");
+    QTest::newRow("screenshot, 1 at 300 ms: the user's cancel") << "" << QStringList{"latescreenshot", "1", quick}
+                                                                << QString();
 }
 
 void tst_PortalPick::endWithoutColour()
 {
+    QFETCH(QString, desktop);
     QFETCH(QStringList, portal);
     QFETCH(QString, cause);
 
     // Given a portal whose request ends without a colour, at once or after a
     // while, and a window showing a colour
-    FakePortal fake(portal);
+    FakePortal fake(portal, desktop);
     QVERIFY(fake.isReady());
     WindowUnderTest w;
     QVERIFY(w.start());
@@ -492,13 +594,16 @@ void tst_PortalPick::endWithoutColour()
     w.ctrlKey(Qt::Key_E);
     QVERIFY(fake.waitForCalls(1));
     const QString method = fake.calls().first().section(u' ', 0, 0);
+    const auto *pick = w.window().findChild<ColorPick *>();
+    QVERIFY(pick);
 
-    // Then a cancel says nothing, a picker that cannot run says so once
+    // Then the pick ends: a cancel says nothing, a picker that cannot run
+    // says so once
+    QTRY_VERIFY(!pick->isRunning());
     if (cause.isEmpty()) {
-        QTest::qWait(PortalPicker::QuickAnswerMs + 800);
-        QVERIFY(w.messages().isEmpty());
+        QVERIFY2(w.messages().isEmpty(), qPrintable(w.messages().value(0).text));
     } else {
-        QTRY_COMPARE(w.messages().size(), 1);
+        QCOMPARE(w.messages().size(), 1);
         QCOMPARE(w.messages()[0].kind, frmMain::MessageKind::Error);
         QVERIFY2(w.messages()[0].text.contains(cause), qPrintable(w.messages()[0].text));
     }
@@ -616,11 +721,18 @@ void tst_PortalPick::askingAgainClosesTheWait()
     QVERIFY2(portal.calls()[2].startsWith(QLatin1String("PickColor")), qPrintable(portal.calls()[2]));
     QVERIFY(!portal.calls()[2].endsWith(token));
 
-    // And nothing showed or changed, and the first call's time-out never came
-    QTest::qWait(6000 * messages);
-    QTRY_COMPARE(w.messages().size(), messages);
-    QTest::qWait(1000 * messages);
-    QCOMPARE(w.messages().size(), messages);
+    // And one time-out is told, which ends the pick: the next Ctrl+E asks
+    // anew, closing nothing, and nothing more is told
+    QTRY_COMPARE_WITH_TIMEOUT(w.messages().size(), messages, 3 * PortalPicker::ReplyTimeoutMs);
+    if (messages) {
+        QVERIFY(!w.window().findChild<ColorPick *>()->isRunning());
+        w.ctrlKey(Qt::Key_E);
+        QVERIFY(portal.waitForCalls(4));
+        QVERIFY2(portal.calls()[3].startsWith(QLatin1String("PickColor")), qPrintable(portal.calls()[3]));
+        QCOMPARE(w.messages().size(), messages);
+    }
+
+    // And nothing showed or changed
     QCOMPARE(shows.count, 0);
     QCOMPARE(spies.changed(), QString());
     QCOMPARE(editor.hexCode(), QStringLiteral("000000"));
@@ -679,16 +791,21 @@ void tst_PortalPick::nothingShownDuringThePick()
 void tst_PortalPick::screenshotPick_data()
 {
     QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("desktop");  // whose back end the portal has
     QTest::addColumn<bool>("byKeys");
 
-    QTest::newRow("version 1, click") << "screenshot" << false;
-    QTest::newRow("version 1, arrows and Enter") << "screenshot" << true;
-    QTest::newRow("no PickColor after all, click") << "unknown" << false;
+    QTest::newRow("version 1, click") << "screenshot" << "" << false;
+    QTest::newRow("version 1, arrows and Enter") << "screenshot" << "" << true;
+    QTest::newRow("no PickColor after all, click") << "unknown" << "" << false;
+    // Version 2, whose back end has no colour picker: PickColor would end at
+    // once, as where the picker cannot run, so it is not asked.
+    QTest::newRow("back end without a colour picker, click") << "nopicker" << "sway" << false;
 }
 
 void tst_PortalPick::screenshotPick()
 {
     QFETCH(QString, mode);
+    QFETCH(QString, desktop);
     QFETCH(bool, byKeys);
 
     // Given a portal without a colour picker, whose screenshot is a picture
@@ -696,19 +813,21 @@ void tst_PortalPick::screenshotPick()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("shot.png"));
     QVERIFY(screenshotPicture().save(file));
-    FakePortal portal({mode, QUrl::fromLocalFile(file).toString()});
+    FakePortal portal({mode, QUrl::fromLocalFile(file).toString()}, desktop);
     QVERIFY(portal.isReady());
     WindowUnderTest w;
     QVERIFY(w.start());
     Editor editor(w);
 
-    // When the pick runs, the screenshot covers the screen
+    // When the pick runs, the screenshot covers the screen, the one thing
+    // asked of the portal
     w.ctrlKey(Qt::Key_E);
     QTRY_VERIFY(shownScreenshot());
     QWidget *shot = shownScreenshot();
     QVERIFY(QTest::qWaitForWindowExposed(shot));
     QCOMPARE(shot->geometry(), shot->screen()->geometry());
     const QStringList calls = portal.calls();
+    QCOMPARE(calls.size(), 1);
     QVERIFY2(calls.last().startsWith(QLatin1String("Screenshot interactive=true handle_token=tintbox")),
              qPrintable(calls.join(u'|')));
 
@@ -945,6 +1064,10 @@ int main(int argc, char *argv[])
     // The bus comes first: nothing may reach another session bus before it.
     PrivateBus bus;
     busRunning = bus.start();
+    PortalFiles files;
+    if (!files.write())
+        return 1;
+    portalFiles = &files;
     QApplication app(argc, argv);
     tst_PortalPick test;
     return QTest::qExec(&test, argc, argv);

@@ -1,5 +1,7 @@
 #include "portalpicker.h"
 
+#include "portalbackend.h"
+
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -11,11 +13,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QUrl>
 
 #include <algorithm>
 #include <cmath>
+
+Q_LOGGING_CATEGORY(lcPortal, "tintbox.portal", QtWarningMsg)
 
 namespace {
 
@@ -165,7 +170,46 @@ void PortalPicker::onVersion(QDBusPendingCallWatcher *call)
         return;
     }
     const uint version = reply.value().variant().toUInt();
-    callPortal(version >= 2 ? Method::PickColor : Method::Screenshot);
+    m_backend.clear();
+    if (version >= 2)
+        askBackend();
+    else
+        callPortal(Method::Screenshot);
+}
+
+// The portal says version 2 whatever its back end offers; where the back end
+// has no colour picker, PickColor ends at once as a picker that cannot run
+// would. So the running back end is asked what it offers, and where that
+// fails the pick goes on as if it were unknown.
+void PortalPicker::askBackend()
+{
+    const QString backend = PortalBackend::screenshotBackend();
+    if (backend.isEmpty()) {
+        callPortal(Method::PickColor);
+        return;
+    }
+    QDBusMessage introspect = QDBusMessage::createMethodCall(
+        backend, DesktopPath, QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"));
+    // Only a running back end counts; none is started for the question.
+    introspect.setAutoStartService(false);
+    m_backend = backend;
+    m_step = Step::AskingBackend;
+    watch(QDBusConnection::sessionBus().asyncCall(introspect, ReplyTimeoutMs), &PortalPicker::onBackend);
+}
+
+void PortalPicker::onBackend(QDBusPendingCallWatcher *call)
+{
+    const QDBusPendingReply<QString> reply = *call;
+    dropCall();
+    const PortalBackend::Offer offer = reply.isError() ? PortalBackend::Offer() : PortalBackend::offerOf(reply.value());
+    qCDebug(lcPortal) << "back end" << m_backend << (reply.isError() ? reply.error().message() : QString())
+                      << "screenshots" << offer.screenshots << "colour picks" << offer.colourPicks;
+    if (!offer.screenshots) {
+        m_backend.clear();
+        callPortal(Method::PickColor);
+        return;
+    }
+    callPortal(offer.colourPicks ? Method::PickColor : Method::Screenshot);
 }
 
 void PortalPicker::callPortal(Method method)
@@ -248,12 +292,7 @@ void PortalPicker::onResponse(uint response, const QVariantMap &results)
         break;
     case 1:
     case 2:
-        // The backends disagree on the codes: GNOME's answers 1 for the user's
-        // cancel and 2 for a failure, KDE's 1 for both, also where KWin cannot
-        // run its picker, and the wlr backend 2 for both. What holds on all of
-        // them is the time: a picker that could not run ends at once, before
-        // anyone could see it and press Escape; after that, it was the user.
-        if (m_sinceCall.elapsed() >= QuickAnswerMs)
+        if (endedByUser(response))
             emit cancelled();
         else
             fail(m_method == Method::PickColor ? pickerCannotRun() : screenshotCannotRun());
@@ -266,6 +305,19 @@ void PortalPicker::onResponse(uint response, const QVariantMap &results)
                                                "The desktop's screenshot ended without a picture."));
         break;
     }
+}
+
+// The back ends disagree on the codes: GNOME's answers 1 for the user's
+// cancel and 2 for a failure, KDE's 1 for both, also where KWin cannot run
+// its picker, and the wlr back end 2 for both. Where the codes do not tell,
+// the time does: a picker that cannot run ends at once, before anyone could
+// see it and press Escape.
+bool PortalPicker::endedByUser(uint response) const
+{
+    qCDebug(lcPortal) << "answer" << response << "after" << m_sinceCall.elapsed() << "ms from" << m_backend;
+    if (PortalBackend::tellsCancelFromFailure(m_backend))
+        return response == 1;
+    return m_sinceCall.elapsed() >= QuickAnswerMs;
 }
 
 void PortalPicker::takeColor(const QVariantMap &results)

@@ -38,9 +38,9 @@ public:
     // How long a call may go without a reply before it counts as unanswered.
     static constexpr int ReplyTimeoutMs = 5000;
     // A request that ends without a result sooner than this after the call
-    // ended before anyone could act on the desktop's picker: the picker never
-    // showed, whatever code the portal gives (onResponse).
-    static constexpr int QuickAnswerMs = 500;
+    // ended before anyone could act on the desktop's picker: the picker could
+    // not run. Only where the back end's codes do not tell (endedByUser).
+    static constexpr int QuickAnswerMs = 200;
 
     // A channel of the portal's colour, 0 to 1, as 0 to 255: rounded to the
     // nearest value, halves upwards, values outside 0..1 clamped. None for a
@@ -57,13 +57,15 @@ private slots:
     void onResponse(uint response, const QVariantMap &results);
 
 private:
-    enum class Step { Idle, AskingVersion, Calling, Waiting };
+    enum class Step { Idle, AskingVersion, AskingBackend, Calling, Waiting };
     enum class Method { PickColor, Screenshot };
 
     void watch(const QDBusPendingCall &call, void (PortalPicker::*handler)(QDBusPendingCallWatcher *));
     void dropCall();
     void askVersion();
     void onVersion(QDBusPendingCallWatcher *call);
+    void askBackend();
+    void onBackend(QDBusPendingCallWatcher *call);
     void callPortal(Method method);
     void onCallReply(QDBusPendingCallWatcher *call);
     void listen(const QString &handle);
@@ -71,12 +73,16 @@ private:
     void fail(const QString &why);
     void takeColor(const QVariantMap &results);
     void takeScreenshot(const QVariantMap &results);
+    bool endedByUser(uint response) const;
 
     Step m_step = Step::Idle;
     Method m_method = Method::PickColor;
     // Since the running request's call.
     QElapsedTimer m_sinceCall;
     QString m_parentWindow;
+    // The running back end's bus name, once it answered as one that takes
+    // screenshots; empty where none is known.
+    QString m_backend;
     QString m_handle;  // the request's object path, expected or known
     bool m_listening = false;
     QDBusPendingCallWatcher *m_call = nullptr;
