@@ -232,7 +232,31 @@ wait_popup() {
         kill -0 "$pid" 2>/dev/null || fail "the program ended instead of showing a pop-up menu"
         sleep 0.02
     done
+    echo "--- no pop-up: pointer $(xdotool getmouselocation 2>&1), focus $(xdotool getwindowfocus 2>&1)," \
+         "windows of $pid: $(xdotool search --onlyvisible --pid "$pid" 2>&1 | tr '\n' ' ')" >&2
     fail "no pop-up menu"
+}
+
+# Right-clicks library slot i of a main window and waits for its pop-up menu.
+# On this machine's Xvfb, a right press on the window that has not the focus is
+# now and then never delivered to the program (the program as it was before
+# the translations and the Adjust panel shows it too); the click is given
+# again, up to five times, and each retry is said on standard error.
+open_slot_menu() {
+    local window=$1 pid=$2 i=$3 attempt id _
+    for attempt in 1 2 3 4 5; do
+        click_slot "$window" "$i" 3
+        for _ in $(seq 100); do
+            for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+                is_popup "$id" && return 0
+            done
+            kill -0 "$pid" 2>/dev/null || fail "the program ended instead of showing a pop-up menu"
+            sleep 0.02
+        done
+        echo "--- no pop-up after right-click $attempt on slot $i: pointer $(xdotool getmouselocation 2>&1)," \
+             "focus $(xdotool getwindowfocus 2>&1)" >&2
+    done
+    fail "no pop-up menu after five right-clicks on slot $i"
 }
 
 # Waits until the program (default: the last one started) shows no pop-up menu.
@@ -293,9 +317,10 @@ expect_library() {
 # "Copy(#FFFFFF)" puts it on the clipboard.
 slot_code() {
     local window=$1 pid=$2 i=$3 got="" _
-    printf 'nothing copied' | xclip -selection clipboard
-    click_slot "$window" "$i" 3
-    wait_popup "$pid" >/dev/null
+    # xclip stays to serve the text: with its streams on the caller's $(...),
+    # a failure below would leave that caller waiting for it.
+    printf 'nothing copied' | xclip -selection clipboard >/dev/null 2>&1
+    open_slot_menu "$window" "$pid" "$i"
     xdotool key Down Down Return
     wait_no_popup "$pid"
     for _ in $(seq 250); do

@@ -68,8 +68,7 @@ for n in $(seq "$commands"); do
     else
         i=$((RANDOM % count))
         expect_slot "command $n, before the delete in window $w" "$window" "$pid" "$i" "#${held[$i]}"
-        click_slot "$window" "$i" 3
-        wait_popup "$pid" >/dev/null
+        open_slot_menu "$window" "$pid" "$i"
         xdotool key d
         wait_no_popup "$pid"
         what="command $n, delete of slot $i (#${held[$i]}) in window $w"
