@@ -155,6 +155,22 @@ trap cleanup EXIT
 mkdir -p "$work/bin" "$work/home" "$work/run"
 chmod 700 "$work/run"
 cp "$(dirname "$tintbox")/tintbox-clipboard" "$0" "$work/bin/"
+# A sanitizer's suppression file is read from a copy in bin/: the
+# unprivileged user may not read the checkout (a home folder is 0700).
+sanitizers=()
+for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    [ -n "${!name:-}" ] || continue
+    parts=()
+    IFS=: read -r -a options <<<"${!name}"
+    for part in "${options[@]}"; do
+        if [[ $part == suppressions=* ]]; then
+            cp "${part#suppressions=}" "$work/bin/$name.supp"
+            part=suppressions=$work/bin/$name.supp
+        fi
+        parts+=("$part")
+    done
+    sanitizers+=("$name=$(IFS=:; echo "${parts[*]}")")
+done
 run_as=()
 if [ "$(id -u)" -eq 0 ]; then
     if ! id "$user" >/dev/null 2>&1; then
@@ -167,10 +183,6 @@ if [ "$(id -u)" -eq 0 ]; then
     chmod 755 "$work"
     run_as=(setpriv "--reuid=$user" "--regid=$user" --clear-groups)
 fi
-sanitizers=()
-for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
-    [ -n "${!name:-}" ] && sanitizers+=("$name=${!name}")
-done
 setsid "${run_as[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin "${sanitizers[@]}" \
     bash "$work/bin/$(basename "$0")" --session "$work" &
 session_pid=$!
